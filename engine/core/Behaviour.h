@@ -1,0 +1,43 @@
+// A scripted component with the lifecycle callbacks the frame loop drives.
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // True while the object is active in the scene and this behaviour is enabled.
+    bool isActiveAndEnabled() const { return enabledState_; }
+    // Changes every time the behaviour stops being active and enabled; routines and tweens started
+    // under an older value are dead.
+    uint32_t activationEpoch() const { return epoch_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    // Brings the enabled state in line with the object's activity, calling Awake/OnEnable/OnDisable.
+    void RefreshState();
+    void CallGuarded(void (Behaviour::*fn)(), const char* what);
+
+    bool enabled_ = true;
+    bool enabledState_ = false;
+    bool awoken_ = false;
+    bool started_ = false;
+    uint32_t epoch_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// The frame order. Keep this the only place that decides it; a test pins it.
+#include "engine/core/Engine.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine() {
+    Time::Reset();
+    scene_ = std::make_unique<Scene>();
+    g_engine = this;
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    if (g_engine == this) g_engine = nullptr;
+}
+
+Engine* Engine::Current() { return g_engine; }
+
+int Engine::AddHook(FramePhase phase, std::string name, Hook hook) {
+    int id = nextHookId_++;
+    hooks_[static_cast<int>(phase)].push_back({id, std::move(name), std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto& list : hooks_)
+        for (auto& h : list)
+            if (h.id == id) h.removed = true;
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto& list = hooks_[static_cast<int>(phase)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].removed) continue;
+        Hook fn = list[i].fn;  // the hook may add hooks and reallocate the list
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Errorf("frame hook {}: {}", list[i].name, e.what());
+        }
+    }
+    std::erase_if(list, [](const HookEntry& h) { return h.removed; });
+}
+
+// One frame:
+//   platform events -> input dispatch -> fixed steps (0.02 s each, accumulated) -> Update of every active
+//   behaviour in scene order -> routines resume -> tweens advance -> LateUpdate -> deferred destroys -> render.
+void Engine::Step(float realDelta) {
+    Time::BeginFrame(realDelta);
+    RunHooks(FramePhase::Platform);
+    RunHooks(FramePhase::Input);
+    fixedAccumulator_ += Time::deltaTime();
+    while (fixedAccumulator_ >= Time::kFixedDeltaTime) {
+        fixedAccumulator_ -= Time::kFixedDeltaTime;
+        scene_->RunFixedUpdate();
+        RunHooks(FramePhase::Fixed);
+    }
+    scene_->RunUpdate();
+    RunHooks(FramePhase::Update);
+    RunHooks(FramePhase::Routines);
+    RunHooks(FramePhase::Tweens);
+    scene_->RunLateUpdate();
+    RunHooks(FramePhase::LateUpdate);
+    scene_->FlushDestroys();
+    RunHooks(FramePhase::Destroy);
+    RunHooks(FramePhase::Render);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The engine instance: owns the scene and runs one frame in the fixed order written down in Step().
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+enum class FramePhase { Platform, Input, Fixed, Update, Routines, Tweens, LateUpdate, Destroy, Render, Count };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    Scene& scene() { return *scene_; }
+
+    // One frame of the given real duration.
+    void Step(float realDelta);
+
+    // Services hook themselves into a phase; within a phase hooks run in the order they were added.
+    using Hook = std::function<void()>;
+    int AddHook(FramePhase phase, std::string name, Hook hook);
+    void RemoveHook(int id);
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    struct HookEntry {
+        int id;
+        std::string name;
+        Hook fn;
+        bool removed = false;
+    };
+    void RunHooks(FramePhase phase);
+
+    std::unique_ptr<Scene> scene_;
+    std::vector<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
+    int nextHookId_ = 1;
+    float fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

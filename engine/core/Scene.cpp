@@ -1,0 +1,212 @@
+// Scene passes and deferred destruction.
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Scene* g_current = nullptr;
+
+void ForEachDepthFirst(const std::vector<std::unique_ptr<GameObject>>& list, bool activeOnly,
+                       const std::function<void(GameObject*)>& fn) {
+    for (auto& g : list) {
+        if (activeOnly && !g->activeSelf()) continue;
+        fn(g.get());
+        ForEachDepthFirst(g->children(), activeOnly, fn);
+    }
+}
+}  // namespace
+
+Scene::Scene() {
+    if (!g_current) g_current = this;
+}
+
+Scene::~Scene() {
+    Clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene* Scene::Current() { return g_current; }
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    return Add(std::make_unique<GameObject>(std::move(name)), parent);
+}
+
+GameObject* Scene::Add(std::unique_ptr<GameObject> tree, GameObject* parent) {
+    if (parent) return parent->AddChild(std::move(tree));
+    GameObject* raw = tree.get();
+    raw->parent_ = nullptr;
+    roots_.push_back(std::move(tree));
+    raw->SetSceneRecursive(this);
+    raw->RefreshSubtree();
+    return raw;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (auto& r : roots_) {
+        if (r->name() != rootName || r->IsDestroying()) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (GameObject* g = r->FindChild(path.substr(slash + 1))) return g;
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachDepthFirst(roots_, false, [&](GameObject* g) {
+        if (!found && g->tag() == tag && !g->IsDestroying()) found = g;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    ForEachDepthFirst(roots_, false, [&](GameObject* g) {
+        if (g->tag() == tag && !g->IsDestroying()) out.push_back(g);
+    });
+    return out;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroying_) return;
+    object->destroying_ = true;
+    Scene* s = object->scene_;
+    if (!s) {
+        Log::Warningf("Destroy of '{}' which is not in a scene", object->name());
+        return;
+    }
+    s->pendingObjects_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroying_) return;
+    if (dynamic_cast<RectTransform*>(component)) {
+        Log::Warning("A RectTransform cannot be removed from its object");
+        return;
+    }
+    component->destroying_ = true;
+    GameObject* g = component->gameObject();
+    if (g && g->scene_) g->scene_->pendingComponents_.push_back(component);
+}
+
+void Scene::TearDown(GameObject* object) {
+    // Disable first (the whole subtree), then OnDestroy, children before their parent.
+    for (auto& ch : object->children_) {
+        ch->destroying_ = true;
+        TearDown(ch.get());
+    }
+    for (auto& c : object->components_) {
+        c->destroying_ = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            b->RefreshState();
+            if (b->awoken_) b->CallGuarded(&Behaviour::OnDestroy, "OnDestroy");
+        }
+    }
+    for (auto& c : object->components_) c->EndLife();
+    object->EndLife();
+}
+
+void Scene::DestroyNow(std::unique_ptr<GameObject> object) {
+    if (!object) return;
+    TearDown(object.get());
+    object.reset();
+}
+
+void Scene::RemoveComponentNow(Component* component) {
+    GameObject* g = component->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+        b->RefreshState();
+        if (b->awoken_) b->CallGuarded(&Behaviour::OnDestroy, "OnDestroy");
+    }
+    component->EndLife();
+    auto& list = g->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Scene::FlushDestroys() {
+    // OnDestroy may destroy more; keep going until nothing is pending.
+    for (int guard = 0; guard < 64 && (!pendingObjects_.empty() || !pendingComponents_.empty()); ++guard) {
+        auto comps = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        auto objs = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        // Components of objects that die anyway are handled with their object.
+        for (Component* c : comps) {
+            GameObject* g = c->gameObject();
+            bool dying = false;
+            for (GameObject* p = g; p; p = p->parent_)
+                if (std::find(objs.begin(), objs.end(), p) != objs.end()) dying = true;
+            if (!dying) RemoveComponentNow(c);
+        }
+        for (GameObject* o : objs) {
+            // Skip objects whose ancestor is also pending: the ancestor takes them along.
+            bool ancestorPending = false;
+            for (GameObject* p = o->parent_; p; p = p->parent_)
+                if (std::find(objs.begin(), objs.end(), p) != objs.end()) ancestorPending = true;
+            if (ancestorPending) continue;
+            DestroyNow(o->DetachFromParent());
+        }
+    }
+}
+
+void Scene::CollectActiveBehaviours(std::vector<Behaviour*>& out) const {
+    out.clear();
+    ForEachDepthFirst(roots_, true, [&](GameObject* g) {
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabledState_) out.push_back(b);
+    });
+}
+
+void Scene::RunFixedUpdate() {
+    std::vector<Behaviour*> list;
+    CollectActiveBehaviours(list);
+    for (Behaviour* b : list)
+        if (b->enabledState_ && b->started_) b->CallGuarded(&Behaviour::FixedUpdate, "FixedUpdate");
+}
+
+void Scene::RunUpdate() {
+    CollectActiveBehaviours(passScratch_);
+    auto list = passScratch_;  // a callback may start another pass (tests step frames from inside)
+    for (Behaviour* b : list)
+        if (b->enabledState_ && !b->started_) {
+            b->started_ = true;
+            b->CallGuarded(&Behaviour::Start, "Start");
+        }
+    for (Behaviour* b : list)
+        if (b->enabledState_) b->CallGuarded(&Behaviour::Update, "Update");
+}
+
+void Scene::RunLateUpdate() {
+    std::vector<Behaviour*> list;
+    CollectActiveBehaviours(list);
+    for (Behaviour* b : list)
+        if (b->enabledState_ && b->started_) b->CallGuarded(&Behaviour::LateUpdate, "LateUpdate");
+}
+
+void Scene::Clear() {
+    for (auto& r : roots_) r->destroying_ = true;
+    while (!roots_.empty()) {
+        std::unique_ptr<GameObject> r = std::move(roots_.back());
+        roots_.pop_back();
+        DestroyNow(std::move(r));
+    }
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+}
+
+size_t Scene::ObjectCount() const {
+    size_t n = 0;
+    ForEachDepthFirst(roots_, false, [&](GameObject*) { ++n; });
+    return n;
+}
+
+}  // namespace engine

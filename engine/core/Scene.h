@@ -1,0 +1,64 @@
+// The one scene: root objects, lookups by path and tag, the update passes and deferred destruction.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Behaviour;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene of the running engine (set while an Engine exists).
+    static Scene* Current();
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Takes a detached subtree into the scene (as a root, or under parent).
+    GameObject* Add(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // "Root/child/grandchild"; a leading "/" is allowed. Inactive objects are found too.
+    GameObject* Find(std::string_view path) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+
+    // Deferred: the object (or component) leaves at the end of the frame; Refs to it read null after that.
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    void FlushDestroys();
+    size_t pendingDestroyCount() const { return pendingObjects_.size() + pendingComponents_.size(); }
+
+    // The frame passes, in scene order (depth first, sibling order). Behaviours added during a pass wait
+    // for the next frame.
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+
+    // Destroys everything (used when the game restarts or the engine shuts down).
+    void Clear();
+
+    size_t ObjectCount() const;
+
+private:
+    friend class GameObject;
+    void CollectActiveBehaviours(std::vector<Behaviour*>& out) const;
+    void DestroyNow(std::unique_ptr<GameObject> object);
+    void TearDown(GameObject* object);
+    void RemoveComponentNow(Component* component);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<GameObject*> pendingObjects_;
+    std::vector<Component*> pendingComponents_;
+    std::vector<Behaviour*> passScratch_;
+};
+
+}  // namespace engine

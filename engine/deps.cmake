@@ -1,0 +1,11 @@
+# Third-party libraries linked into the engine.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+target_link_libraries(engine PUBLIC SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
+  SQLite::SQLite3 PkgConfig::FONTCONFIG)
+find_package(Threads REQUIRED)
+target_link_libraries(engine PUBLIC Threads::Threads)

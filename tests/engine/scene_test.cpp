@@ -1,0 +1,146 @@
+// Scene tree, behaviour lifecycle, deferred destroy and Ref handles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Ref.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Recorder : public Behaviour {
+public:
+    std::string id;
+    bool throwInUpdate = false;
+
+protected:
+    void Awake() override { Push("Awake"); }
+    void OnEnable() override { Push("OnEnable"); }
+    void Start() override { Push("Start"); }
+    void Update() override {
+        Push("Update");
+        if (throwInUpdate) throw std::runtime_error("boom");
+    }
+    void LateUpdate() override { Push("LateUpdate"); }
+    void OnDisable() override { Push("OnDisable"); }
+    void OnDestroy() override { Push("OnDestroy"); }
+
+private:
+    void Push(const char* what) {
+        if (g_events) g_events->push_back(id + ":" + what);
+    }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_events = &events; }
+    void TearDown() override { g_events = nullptr; }
+    Engine engine;
+    std::vector<std::string> events;
+};
+
+TEST_F(SceneTest, LifecycleRunsInOrderAndStopsWhenInactive) {
+    GameObject* go = engine.scene().CreateObject("A");
+    auto* r = go->AddComponent<Recorder>();
+    r->id = "a";
+    // Awake and OnEnable run as the component is added (before the id was set).
+    EXPECT_EQ(events, (std::vector<std::string>{":Awake", ":OnEnable"}));
+    events.clear();
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(events, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate"}));
+    events.clear();
+    go->SetActive(false);
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(events, (std::vector<std::string>{"a:OnDisable"}));
+    events.clear();
+    go->SetActive(true);
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(events, (std::vector<std::string>{"a:OnEnable", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(SceneTest, UpdatesFollowDepthFirstSiblingOrder) {
+    GameObject* a = engine.scene().CreateObject("A");
+    GameObject* b = engine.scene().CreateObject("B");
+    GameObject* a1 = a->CreateChild("A1");
+    for (auto [g, id] : {std::pair{b, "b"}, {a1, "a1"}, {a, "a"}}) g->AddComponent<Recorder>()->id = id;
+    events.clear();
+    engine.scene().RunUpdate();
+    std::vector<std::string> updates;
+    for (auto& e : events)
+        if (e.ends_with(":Update")) updates.push_back(e);
+    EXPECT_EQ(updates, (std::vector<std::string>{"a:Update", "a1:Update", "b:Update"}));
+}
+
+TEST_F(SceneTest, DestroyIsDeferredAndRefsGoNull) {
+    GameObject* parent = engine.scene().CreateObject("P");
+    GameObject* child = parent->CreateChild("C");
+    auto* r = child->AddComponent<Recorder>();
+    r->id = "c";
+    Ref<GameObject> refParent(parent), refChild(child);
+    Ref<Recorder> refComp(r);
+    Scene::Destroy(parent);
+    EXPECT_TRUE(refChild);  // still there until the end of the frame
+    events.clear();
+    engine.Step(1 / 60.f);
+    EXPECT_FALSE(refParent);
+    EXPECT_FALSE(refChild);
+    EXPECT_FALSE(refComp);
+    EXPECT_EQ(engine.scene().Find("P"), nullptr);
+    EXPECT_NE(std::find(events.begin(), events.end(), "c:OnDestroy"), events.end());
+}
+
+TEST_F(SceneTest, FindByPathAndTag) {
+    GameObject* root = engine.scene().CreateObject("GameScene");
+    root->setTag("GameScene");
+    GameObject* ui = root->CreateChild("UI");
+    GameObject* btn = ui->CreateChild("Button");
+    btn->SetActive(false);
+    EXPECT_EQ(engine.scene().Find("GameScene/UI/Button"), btn);
+    EXPECT_EQ(engine.scene().Find("/GameScene/UI"), ui);
+    EXPECT_EQ(engine.scene().Find("GameScene/Nope"), nullptr);
+    EXPECT_EQ(engine.scene().FindWithTag("GameScene"), root);
+    EXPECT_EQ(btn->Path(), "GameScene/UI/Button");
+}
+
+TEST_F(SceneTest, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
+    GameObject* a = engine.scene().CreateObject("Bad");
+    auto* bad = a->AddComponent<Recorder>();
+    bad->id = "bad";
+    bad->throwInUpdate = true;
+    engine.scene().CreateObject("Good")->AddComponent<Recorder>()->id = "good";
+    LogCapture log;
+    events.clear();
+    engine.Step(1 / 60.f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Bad"));
+    EXPECT_NE(std::find(events.begin(), events.end(), "good:Update"), events.end());
+}
+
+TEST_F(SceneTest, RectTransformAnchorsIntoParent) {
+    GameObject* root = engine.scene().CreateObject("Canvas");
+    root->rect().sizeDelta = {1080, 1920};
+    GameObject* child = root->CreateChild("Stretch");
+    child->rect().anchorMin = {0, 0};
+    child->rect().anchorMax = {1, 1};
+    child->rect().sizeDelta = {-80, -80};
+    Rect r = child->rect().WorldRect();
+    EXPECT_FLOAT_EQ(r.x, -500);
+    EXPECT_FLOAT_EQ(r.width, 1000);
+    EXPECT_FLOAT_EQ(r.height, 1840);
+    GameObject* corner = root->CreateChild("TopRight");
+    corner->rect().anchorMin = corner->rect().anchorMax = {1, 1};
+    corner->rect().pivot = {1, 1};
+    corner->rect().sizeDelta = {100, 50};
+    corner->rect().anchoredPosition = {-10, -20, 0};
+    Rect c = corner->rect().WorldRect();
+    EXPECT_FLOAT_EQ(c.x + c.width, 540 - 10);
+    EXPECT_FLOAT_EQ(c.y + c.height, 960 - 20);
+}
+
+}  // namespace
