@@ -129,6 +129,11 @@ Clip CalmLoop::render() {
         }
     }
 
+    // Roll off the top (a calm loop should not hiss); before the fold, like everything else, so the join stays exact.
+    for (int c = 0; c < 2; ++c) {
+        Biquad top(Biquad::Type::LowPass, 7500.0, 0.6);
+        top.run(out.channel(c));
+    }
     Reverb::apply(out, {.room = 0.84f, .damp = 0.35f, .wet = 0.3f});
     out.foldLoop(score.loopFrames());
     return out;

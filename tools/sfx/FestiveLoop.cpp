@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Biquad.h"
 #include "Effects.h"
 #include "Reverb.h"
 #include "Score.h"
@@ -113,6 +114,11 @@ Clip FestiveLoop::render() {
         }
     }
 
+    // Roll off the top (tame the very top of cymbals and reed); before the fold, like everything else, so the join stays exact.
+    for (int c = 0; c < 2; ++c) {
+        Biquad top(Biquad::Type::LowPass, 12000.0, 0.6);
+        top.run(out.channel(c));
+    }
     Reverb::apply(out, {.room = 0.78f, .damp = 0.4f, .wet = 0.2f});
     out.foldLoop(score.loopFrames());
     return out;

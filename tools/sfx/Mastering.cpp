@@ -117,6 +117,23 @@ void Mastering::removeMean(Clip& clip) {
     }
 }
 
+void Mastering::centre(Clip& clip) {
+    for (int c = 0; c < clip.channels(); ++c) {
+        Mono& s = clip.channel(c);
+        if (s.size() < 3) continue;
+        double mean = 0.0, wsum = 0.0;
+        std::vector<double> w(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const double x = std::sin(std::numbers::pi * static_cast<double>(i) / static_cast<double>(s.size() - 1));
+            w[i] = x * x;
+            wsum += w[i];
+            mean += s[i];
+        }
+        const double k = mean / wsum;
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] -= static_cast<float>(k * w[i]);
+    }
+}
+
 void Mastering::trimTail(Clip& clip, double floorDb) {
     const float limit = clip.peak() * static_cast<float>(fromDb(floorDb));
     std::size_t last = 0;

@@ -24,6 +24,9 @@ public:
     static void removeDc(Clip& clip);
     // Loop-safe: a filter would start cold at the join, a constant offset does not.
     static void removeMean(Clip& clip);
+    // Takes out what mean is left after fades, along a window that is zero at both ends,
+    // so the silent edges stay silent.
+    static void centre(Clip& clip);
     // Cuts the tail once everything is 60 dB under the peak.
     static void trimTail(Clip& clip, double floorDb = -60.0);
     static void fadeEdges(Clip& clip, double fadeIn, double fadeOut);

@@ -45,6 +45,7 @@ Clip SoundCatalog::render(const SoundSpec& spec) {
     Mastering::trimTail(clip);
     Mastering::fadeEdges(clip, 0.002, 0.015);
     Mastering::normalise(clip, target(false), false);
+    Mastering::centre(clip);
     return clip;
 }
 

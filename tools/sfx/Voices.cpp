@@ -78,17 +78,18 @@ Mono Voices::pluck(const PluckNote& n, Rng& rng) {
     const double period = kSr / n.freq;
     const std::size_t exLen = std::max<std::size_t>(2, static_cast<std::size_t>(period));
 
-    // Excitation: one period of picked noise, softened by brightness and combed at the pluck point.
-    Mono ex(exLen);
-    const float c = 0.04f + 0.96f * n.brightness * n.brightness;
-    float lp = 0.0f;
-    for (float& v : ex) {
-        lp += c * (rng.bipolar() - lp);
-        v = lp;
-    }
-    const std::size_t pick = std::max<std::size_t>(1, static_cast<std::size_t>(n.position * exLen));
+    // Excitation: the string's shape at release. A triangle peaked at the pluck point (soft finger)
+    // blended toward a narrow pulse (hard pick) by brightness, with a little noise for the nail.
+    const std::size_t pick = std::clamp<std::size_t>(static_cast<std::size_t>(n.position * exLen), 1, exLen - 1);
     Mono combed(exLen);
-    for (std::size_t i = 0; i < exLen; ++i) combed[i] = ex[i] - (i >= pick ? ex[i - pick] : 0.0f);
+    float lp = 0.0f;
+    const float c = 0.1f + 0.5f * n.brightness;
+    for (std::size_t i = 0; i < exLen; ++i) {
+        const float tri = i < pick ? static_cast<float>(i) / pick : static_cast<float>(exLen - i) / (exLen - pick);
+        const float pulse = i < pick ? 1.0f : 0.0f;
+        lp += c * (rng.bipolar() - lp);
+        combed[i] = (1.0f - n.brightness) * tri + n.brightness * 0.6f * pulse + 0.25f * n.brightness * lp;
+    }
     float mean = 0.0f;
     for (float v : combed) mean += v;
     mean /= static_cast<float>(exLen);
