@@ -19,7 +19,8 @@ struct Levels {
 
 class Mastering {
 public:
-    // Loudness of the parts that are actually sounding: 20 ms blocks within 20 dB of the loudest.
+    // Loudness of the parts that are actually sounding: 20 ms blocks within 20 dB of the loudest,
+    // measured above 150 Hz.
     static Levels measure(const Clip& clip);
     static void removeDc(Clip& clip);
     // Loop-safe: a filter would start cold at the join, a constant offset does not.

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Biquad.h"
 #include "DecodedAudio.h"
 
 namespace fs = std::filesystem;
@@ -33,14 +35,20 @@ double peakOf(const DecodedAudio& a) {
     return p;
 }
 
-// RMS of the 20 ms blocks that are within 20 dB of the loudest one: how loud the sound is while it sounds.
+// RMS of the 20 ms blocks within 20 dB of the loudest one (how loud the sound is while it sounds),
+// above 150 Hz, where a phone speaker plays it.
 double gatedRmsDb(const DecodedAudio& a) {
+    std::vector<std::vector<float>> heard = a.channels;
+    for (auto& c : heard) {
+        sfx::Biquad hp(sfx::Biquad::Type::HighPass, 150.0, 0.707);
+        hp.run(c);
+    }
     const std::size_t block = 882;
     std::vector<double> ms;
     for (std::size_t b = 0; b < a.frames(); b += block) {
         double acc = 0.0;
         std::size_t n = 0;
-        for (const auto& c : a.channels)
+        for (const auto& c : heard)
             for (std::size_t i = b; i < std::min(a.frames(), b + block); ++i, ++n) acc += double(c[i]) * c[i];
         ms.push_back(acc / std::max<std::size_t>(n, 1));
     }
@@ -122,6 +130,7 @@ TEST_F(SoundSet, EffectsShareOneLoudnessWithoutClippingClicksOrDc) {
         }
         EXPECT_LT(a.seconds(), 3.0) << "effects are short";
         loudness.push_back(gatedRmsDb(a));
+        std::printf("  %-10s peak %6.2f dBFS, loudness %6.2f dB, %.3f s\n", sound.c_str(), peak, loudness.back(), a.seconds());
     }
     const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
     EXPECT_LE(*hi - *lo, 4.0) << "effect loudness spreads from " << *lo << " to " << *hi << " dB";
