@@ -252,7 +252,7 @@ Clip fkgz() {
         tear[i] = level * hp.process(lo.process(x) + 0.7f * hi.process(x));
     }
     Voices::fadeEdges(tear, 0.01, 0.03);
-    out.mix(tear, 0, 0.7f);
+    out.mix(tear, 0, 1.6f);
     out.mix(stamp(0.7f, 902), at(0.4), 0.9f);
     Reverb::apply(out, {.room = 0.6f, .damp = 0.5f, .wet = 0.1f});
     return out;
