@@ -56,6 +56,15 @@ std::vector<float> limiterGain(const Clip& clip, float ceiling, bool looped) {
 }
 }  // namespace
 
+void Mastering::loudnessWeighting(Mono& signal) {
+    // What sits under ~150 Hz barely comes out of a phone speaker, so it must not count (a stamp's
+    // thud would otherwise end up too quiet); the ear's extra sensitivity above ~1.7 kHz does count
+    // (a whistle would otherwise end up too loud).
+    Biquad hp(Biquad::Type::HighPass, 150.0, 0.707);
+    Biquad shelf(Biquad::Type::HighShelf, 1700.0, 0.707, 4.0);
+    for (float& v : signal) v = shelf.process(hp.process(v));
+}
+
 Levels Mastering::measure(const Clip& clip) {
     Levels lv;
     const std::size_t n = clip.frames();
@@ -69,13 +78,10 @@ Levels Mastering::measure(const Clip& clip) {
         }
     lv.dc = sum / static_cast<double>(n * static_cast<std::size_t>(clip.channels()));
     lv.peakDb = toDb(peak);
-    // Weighted like a phone speaker hears it: what sits under ~150 Hz barely comes out, so it must
-    // not count toward loudness (a stamp's thud would otherwise end up too quiet).
     std::vector<Mono> heard;
     for (int c = 0; c < clip.channels(); ++c) {
         heard.push_back(clip.channel(c));
-        Biquad hp(Biquad::Type::HighPass, 150.0, 0.707);
-        hp.run(heard.back());
+        loudnessWeighting(heard.back());
     }
     const std::size_t block = secondsToFrames(0.02);
     std::vector<double> ms;

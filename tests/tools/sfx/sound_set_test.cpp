@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Biquad.h"
 #include "DecodedAudio.h"
+#include "Mastering.h"
 
 namespace fs = std::filesystem;
 
@@ -36,13 +36,10 @@ double peakOf(const DecodedAudio& a) {
 }
 
 // RMS of the 20 ms blocks within 20 dB of the loudest one (how loud the sound is while it sounds),
-// above 150 Hz, where a phone speaker plays it.
+// through the same ear the tool levels with (bass cut, presence lift).
 double gatedRmsDb(const DecodedAudio& a) {
     std::vector<std::vector<float>> heard = a.channels;
-    for (auto& c : heard) {
-        sfx::Biquad hp(sfx::Biquad::Type::HighPass, 150.0, 0.707);
-        hp.run(c);
-    }
+    for (auto& c : heard) sfx::Mastering::loudnessWeighting(c);
     const std::size_t block = 882;
     std::vector<double> ms;
     for (std::size_t b = 0; b < a.frames(); b += block) {
@@ -119,7 +116,7 @@ TEST_F(SoundSet, EffectsShareOneLoudnessWithoutClippingClicksOrDc) {
         ASSERT_EQ(a.error, "");
         const double peak = db(peakOf(a));
         EXPECT_LE(peak, -0.9) << "too close to clipping";
-        EXPECT_GE(peak, -12.0) << "far too quiet";
+        EXPECT_GE(peak, -18.0) << "far too quiet";
         for (const auto& c : a.channels) {
             double sum = 0.0;
             for (float s : c) sum += s;
@@ -133,7 +130,7 @@ TEST_F(SoundSet, EffectsShareOneLoudnessWithoutClippingClicksOrDc) {
         std::printf("  %-10s peak %6.2f dBFS, loudness %6.2f dB, %.3f s\n", sound.c_str(), peak, loudness.back(), a.seconds());
     }
     const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
-    EXPECT_LE(*hi - *lo, 4.0) << "effect loudness spreads from " << *lo << " to " << *hi << " dB";
+    EXPECT_LE(*hi - *lo, 3.0) << "effect loudness spreads from " << *lo << " to " << *hi << " dB";
 }
 
 TEST_F(SoundSet, MusicSitsUnderTheEffectsWithHeadroom) {
