@@ -27,12 +27,18 @@ constexpr float kOggQuality = 0.4f;  // ~128 kbit/s stereo: clean plucks, a tent
 // A hand-made file may be WAV or OGG whatever the synthesised one would be.
 fs::path findOverride(const fs::path& dir, const SoundSpec& spec) {
     if (dir.empty()) return {};
+    fs::path found;
     for (const char* ext : {".wav", ".ogg"}) {
         const fs::path p = dir / (spec.clipName() + ext);
         std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p;
+        if (!fs::is_regular_file(p, ec)) continue;
+        if (found.empty())
+            found = p;
+        else
+            std::cerr << "sfx: warning: both " << found.filename().string() << " and " << p.filename().string()
+                      << " in content/audio; using the first\n";
     }
-    return {};
+    return found;
 }
 
 std::optional<AudioInfo> infoOf(const fs::path& p) {

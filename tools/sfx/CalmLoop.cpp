@@ -104,7 +104,7 @@ Clip CalmLoop::render() {
                     PluckNote n{.freq = score.freq(nt.degree), .seconds = picks == 1 ? len + 1.2 : 0.6, .t60 = picks == 1 ? 1.3f : 0.5f,
                                 .brightness = 0.85f, .position = 0.1f, .bendCents = (nt.slide && p == 0) ? -200.0 : 0.0, .bendTime = 0.06};
                     const float swell = picks == 1 ? 1.0f : 0.55f + 0.45f * static_cast<float>(std::min(1.0, t / 0.4));
-                    out.mix(Voices::pluck(n, rng), score.frameAt(start + t / beat, 2.0), 0.4f * swell * score.vary(0.1f), 0.3f);
+                    out.mix(Voices::pluck(n, rng), score.frameAt(start + t / beat, 2.0), 0.32f * swell * score.vary(0.1f), 0.3f);
                 }
             }
         }
@@ -131,7 +131,7 @@ Clip CalmLoop::render() {
 
     // Roll off the top (a calm loop should not hiss); before the fold, like everything else, so the join stays exact.
     for (int c = 0; c < 2; ++c) {
-        Biquad top(Biquad::Type::LowPass, 7500.0, 0.6);
+        Biquad top(Biquad::Type::LowPass, 10000.0, 0.6);
         top.run(out.channel(c));
     }
     Reverb::apply(out, {.room = 0.84f, .damp = 0.35f, .wet = 0.3f});

@@ -157,13 +157,13 @@ TEST_F(SoundSet, MusicLoopsJoinWithoutAStepOrFade) {
         EXPECT_LE(a.seconds(), 60.0);
         const std::size_t n = a.frames();
         for (const auto& c : a.channels) {
-            // A cut waveform shows as an outlier in the second difference (the change of slope).
-            std::vector<float> curve(n - 2);
-            for (std::size_t i = 0; i + 2 < n; ++i) curve[i] = std::fabs(c[i + 2] - 2 * c[i + 1] + c[i]);
-            std::nth_element(curve.begin(), curve.begin() + curve.size() * 999 / 1000, curve.end());
-            const float usual = curve[curve.size() * 999 / 1000];
-            EXPECT_LE(std::fabs(c[0] - 2 * c[n - 1] + c[n - 2]), usual) << "end does not flow into the start";
-            EXPECT_LE(std::fabs(c[1] - 2 * c[0] + c[n - 1]), usual) << "start does not follow the end";
+            // A cut waveform shows as a jump in the second difference (the change of slope) right at
+            // the join, bigger than anything the music does in the 50 ms on either side of it.
+            auto curve = [&](std::size_t i) { return std::fabs(c[(i + 1) % n] - 2 * c[i % n] + c[(i + n - 1) % n]); };
+            float usual = 0.0f;
+            for (std::size_t k = 8; k < 2205; ++k) usual = std::max({usual, curve(k), curve(n - k)});
+            for (std::size_t i : {n - 2, n - 1, std::size_t{0}, std::size_t{1}})
+                EXPECT_LE(curve(i), 1.5f * usual) << "the end does not flow into the start (frame " << i << ")";
             // Neither end is faded out: the first and last 50 ms are within 15 dB of a typical 50 ms.
             auto rms = [&](std::size_t from) {
                 double acc = 0.0;
