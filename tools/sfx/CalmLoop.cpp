@@ -48,8 +48,8 @@ const std::vector<std::vector<Note>>& melody() {
     return m;
 }
 
-// Broken chord in eighths, degrees above the bar's root.
-constexpr int kArp[8] = {0, 3, 5, 3, 6, 5, 3, 5};
+// Broken chords in eighths, degrees above the bar's root; the second half rolls a little wider.
+constexpr int kArp[2][8] = {{0, 3, 5, 3, 6, 5, 3, 5}, {0, 3, 6, 3, 5, 3, 6, 5}};
 
 }  // namespace
 
@@ -71,9 +71,9 @@ Clip CalmLoop::render() {
             out.mix(Voices::pluck(n, rng), score.frameAt(b0 + 2.0 * k, 4.0), 0.42f * score.vary(0.08f), -0.1f);
         }
 
-        // Broken chords, lighter in the first bar of each phrase so the melody enters clearly.
+        // Broken chords under the tune.
         for (int e = 0; e < 8; ++e) {
-            const int deg = root - 5 + kArp[e];
+            const int deg = root - 5 + kArp[second ? 1 : 0][e];
             PluckNote n{.freq = score.freq(deg), .seconds = 2.0, .t60 = 1.6f, .brightness = 0.45f, .position = 0.18f};
             const float g = (e % 2 == 0 ? 0.2f : 0.15f) * score.vary(0.12f);
             out.mix(Voices::pluck(n, rng), score.frameAt(b0 + 0.5 * e, 6.0), g, -0.45f);
