@@ -3,8 +3,11 @@
 
 #include <exception>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/tweens/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -14,12 +17,20 @@ Engine* g_engine = nullptr;
 Engine::Engine() {
     Time::Reset();
     scene_ = std::make_unique<Scene>();
+    routines_ = std::make_unique<RoutineScheduler>();
+    tweens_ = std::make_unique<TweenManager>();
+    previous_ = g_engine;
     g_engine = this;
+    AddHook(FramePhase::Routines, "routines", [this] { routines_->Tick(); });
+    AddHook(FramePhase::Tweens, "tweens", [this] { tweens_->Tick(); });
 }
 
 Engine::~Engine() {
+    // Routine frames and tweens go first: they may hold handles into the scene.
+    routines_.reset();
+    tweens_.reset();
     scene_.reset();
-    if (g_engine == this) g_engine = nullptr;
+    if (g_engine == this) g_engine = previous_;
 }
 
 Engine* Engine::Current() { return g_engine; }
@@ -55,6 +66,7 @@ void Engine::RunHooks(FramePhase phase) {
 //   behaviour in scene order -> routines resume -> tweens advance -> LateUpdate -> deferred destroys -> render.
 void Engine::Step(float realDelta) {
     Time::BeginFrame(realDelta);
+    Clock::Advance(Time::unscaledDeltaTime());  // a manual (headless) clock moves with the frames
     RunHooks(FramePhase::Platform);
     RunHooks(FramePhase::Input);
     fixedAccumulator_ += Time::deltaTime();
