@@ -145,4 +145,11 @@ size_t Timer::Count() {
     return std::count_if(m_timers.begin(), m_timers.end(), [](const TimerPtr& e) { return !e->removed_; });
 }
 
+void Timer::Reset() {
+    for (auto& e : m_timers) e->removed_ = true;
+    Sweep();
+    if (updateHook_) ApplicationManager::s_Update.Remove(updateHook_);
+    updateHook_ = 0;
+}
+
 }  // namespace game

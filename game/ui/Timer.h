@@ -61,6 +61,9 @@ public:
     static std::vector<TimerPtr> timers();
     static size_t Count();
 
+    // Drops every timer and the per-frame hook (tests and a full restart).
+    static void Reset();
+
 private:
     static bool IsLive(const TimerPtr& e);
     static void Sweep();
