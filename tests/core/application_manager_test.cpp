@@ -203,6 +203,16 @@ TEST_F(ApplicationManagerTest, WithLogErrorOnThePanelMirrorsLinesAndErrorsShowIt
     EXPECT_EQ(ApplicationManager::Instance(), nullptr);
 }
 
+TEST_F(ApplicationManagerTest, TheSceneFilePlacesItWithItsSwitches) {
+    const auto scene = engine::Json::parse(R"({"roots": [{"name": "Main", "components": [
+        {"type": "ApplicationManager", "isLogError": true, "logEnable": false}]}]})");
+    ASSERT_TRUE(engine::Resources::BuildScene(scene, "test scene", engine.scene()));
+    ApplicationManager* app = ApplicationManager::Instance();
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(app->isLogError);
+    EXPECT_FALSE(app->logEnable);
+}
+
 TEST_F(ApplicationManagerTest, InstanceIsFoundInTheScene) {
     EXPECT_EQ(ApplicationManager::Instance(), nullptr);
     ApplicationManager* app = Make(false);
