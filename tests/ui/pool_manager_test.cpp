@@ -181,6 +181,19 @@ TEST_F(PoolManagerTest, ByPoolBuildsANewObjectWhenEveryOneIsHandedOut) {
     EXPECT_EQ(PoolManager::CreateSceneObjectByPool("TipItem"), a);
 }
 
+TEST_F(PoolManagerTest, TemplateFormsUseTheTemplatesNameAsPoolName) {
+    auto tmpl = engine::Resources::LoadTemplate("templates/TipItem");
+    ASSERT_TRUE(tmpl);
+    GameObject* a = PoolManager::CreateSceneObjectByPool(*tmpl, parent);
+    EXPECT_EQ(a->name(), "TipItem");
+    PoolManager::DestoryByRecycle(a, true);
+    EXPECT_EQ(PoolManager::CreateSceneObjectByPool(*tmpl, parent), a);
+    EXPECT_NE(PoolManager::CreateSceneObject(*tmpl, parent), a);  // always new
+    EXPECT_EQ(Listed(PoolManager::GetCreatePool(), "TipItem"), 2u);
+    PoolManager::DestoryByRecycle(a, true);
+    EXPECT_EQ(PoolManager::CreateSceneObjectByPool<PoolProbe>("TipItem"), Probe(a));  // by name finds it too
+}
+
 TEST_F(PoolManagerTest, RecyclingTwiceLogsAndChangesNothing) {
     GameObject* tip = PoolManager::CreateSceneObjectByPool("TipItem", parent);
     PoolManager::DestoryByRecycle(tip, true);
