@@ -1,4 +1,4 @@
-// The model registry: creates every model once at start, loads them in registration order, hands them out by type.
+// The model registry: creates every model once, loads them in registration order, hands them out by type.
 #pragma once
 #include <memory>
 #include <stdexcept>

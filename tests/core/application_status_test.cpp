@@ -26,7 +26,8 @@ public:
     bool throwOnExit = false;
     void OnCreate() override { g_calls.push_back("Menu.OnCreate"); }
     void OnEnterStatus(const Args& args) override {
-        g_calls.push_back("Menu.OnEnter" + (args.empty() ? std::string() : ":" + std::any_cast<std::string>(args[0])));
+        g_calls.push_back("Menu.OnEnter" +
+                          (args.empty() ? std::string() : ":" + std::any_cast<std::string>(args[0])));
     }
     void OnExitStatus() override {
         g_calls.push_back("Menu.OnExit");
@@ -59,9 +60,9 @@ TEST_F(StatusTest, EnteringExitsTheOldStateEntersTheNewAndTellsTheListener) {
     ApplicationStatusManager::EnterStatus<Play>();
     ApplicationStatusManager::EnterStatus("Menu");  // reused, not created again
     ApplicationStatusManager::ForceEnterStatus<Menu>();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Menu.OnCreate", "Menu.OnEnter:first", "Menu.OnExit", "Play.OnCreate",
-                                                 "Play.OnEnter", "Play.OnExit", "Menu.OnEnter", "Menu.OnExit",
-                                                 "Menu.OnEnter"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Menu.OnCreate", "Menu.OnEnter:first", "Menu.OnExit",
+                                                 "Play.OnCreate", "Play.OnEnter", "Play.OnExit",
+                                                 "Menu.OnEnter", "Menu.OnExit", "Menu.OnEnter"}));
     ASSERT_EQ(changes.size(), 4u);
     EXPECT_EQ(changes[1], ApplicationStatusManager::GetStatus("Play"));
     EXPECT_EQ(ApplicationStatusManager::curAppStatusName, "Menu");

@@ -1,4 +1,6 @@
 // Model registry: load order, lookups by bare type name and their error text; the singleton slot.
+#include "game/core/DataManager.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
-#include "game/core/DataManager.h"
 #include "game/core/Singleton.h"
 
 using namespace game;
@@ -100,7 +101,8 @@ TEST_F(DataManagerTest, GetModleOfAnUnregisteredTypeThrowsWithTheBareName) {
         void (*get)();
         const char* message;
     } cases[] = {
-        {"class in a namespace", [] { DataManager::GetModle<Unregistered>(); }, "modle not exist ->>Unregistered"},
+        {"class in a namespace", [] { DataManager::GetModle<Unregistered>(); },
+         "modle not exist ->>Unregistered"},
         {"pinned name", [] { DataManager::GetModle<Pinned>(); }, "modle not exist ->>D_Task"},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,4 @@
-// Input events: keys, the dispatcher and its guarded all-events hook, registration records, long press and drag.
+// Input events: keys, the dispatcher and its guarded hook, registration records, long press and drag.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,10 +40,10 @@ TEST(InputEventKeyTest, KeysAreWindowComponentPramAndTheTypeWord) {
         IInputEventBase* event;
         const char* key;
     } cases[] = {
-        {&click, "PanelHome.Btn_Shop..Click"},      {&clickWithPram, "PanelHome.Btn_Shop.3.Click"},
-        {&scroll, "PanelMenu.List..Scroll"},        {&down, "PanelHome.Btn..PressDown"},
-        {&up, "PanelHome.Btn..PressUp"},            {&longPress, "PanelStaff.Head..LongPress"},
-        {&begin, "PanelMaze.Pad..BeginDrag"},       {&drag, "PanelMaze.Pad..Drag"},
+        {&click, "PanelHome.Btn_Shop..Click"}, {&clickWithPram, "PanelHome.Btn_Shop.3.Click"},
+        {&scroll, "PanelMenu.List..Scroll"},   {&down, "PanelHome.Btn..PressDown"},
+        {&up, "PanelHome.Btn..PressUp"},       {&longPress, "PanelStaff.Head..LongPress"},
+        {&begin, "PanelMaze.Pad..BeginDrag"},  {&drag, "PanelMaze.Pad..Drag"},
         {&end, "PanelMaze.Pad..EndDrag"},
     };
     for (const auto& c : cases) {
@@ -73,7 +73,8 @@ TEST_F(DispatcherTest, ListenersHearTheirKeyAndAFailingAllEventsHookIsLogged) {
     std::vector<std::string> heard;
     d.AddListener("PanelHome.Btn_Shop..Click", [&](IInputEventBase&) { heard.push_back("a"); });
     int b = d.AddListener("PanelHome.Btn_Shop..Click", [&](IInputEventBase&) { heard.push_back("b"); });
-    d.AddListener("PanelHome.Btn_Shop..Click", [](IInputEventBase&) { throw std::runtime_error("listener"); });
+    d.AddListener("PanelHome.Btn_Shop..Click",
+                  [](IInputEventBase&) { throw std::runtime_error("listener"); });
     d.AddListener("PanelHome.Other..Click", [&](IInputEventBase&) { heard.push_back("other"); });
     d.onAllEventDispatch = [&](const std::string& name, IInputEventBase&) {
         heard.push_back("all:" + name);
@@ -84,9 +85,11 @@ TEST_F(DispatcherTest, ListenersHearTheirKeyAndAFailingAllEventsHookIsLogged) {
     d.Dispatch(click);
     d.RemoveListener("PanelHome.Btn_Shop..Click", b);
     d.Dispatch(click);
-    EXPECT_EQ(heard, (std::vector<std::string>{"all:InputUIOnClickEvent", "a", "b", "all:InputUIOnClickEvent", "a"}));
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "AllEventDispatch name: InputUIOnClickEvent key: PanelHome.Btn_Shop..Click Exception:hook"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"all:InputUIOnClickEvent", "a", "b", "all:InputUIOnClickEvent",
+                                               "a"}));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "AllEventDispatch name: InputUIOnClickEvent key: PanelHome.Btn_Shop..Click Exception:hook"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "listener"));
 }
 
@@ -213,7 +216,9 @@ TEST(DragAcceptorTest, ForwardsTheThreeNotificationsWhenSet) {
     data.position = {10, 20};
     drag->OnBeginDrag(data);  // nothing set yet: nothing happens
     std::vector<std::string> seen;
-    drag->m_OnBeginDrag = [&](engine::PointerEventData& d) { seen.push_back("begin " + std::to_string(int(d.position.x))); };
+    drag->m_OnBeginDrag = [&](engine::PointerEventData& d) {
+        seen.push_back("begin " + std::to_string(int(d.position.x)));
+    };
     drag->m_OnDrag = [&](engine::PointerEventData&) { seen.push_back("drag"); };
     drag->m_OnEndDrag = [&](engine::PointerEventData&) { throw std::runtime_error("end failed"); };
     engine::LogCapture log;

@@ -78,10 +78,13 @@ TEST_F(ResPathTest, LoadsNameTabPathLinesAndStopsAtTheFirstBadLine) {
         const char* error;  // expected fragment of the logged error, nullptr for none
     } cases[] = {
         {"every line ending, empty lines skipped, extra fields ignored",
-         "A\tt/A\nB\tt/B\r\nC\tt/C\rD\tt/D\textra\tmore\n\n\r\n", {{"A", "t/A"}, {"B", "t/B"}, {"C", "t/C"}, {"D", "t/D"}},
+         "A\tt/A\nB\tt/B\r\nC\tt/C\rD\tt/D\textra\tmore\n\n\r\n",
+         {{"A", "t/A"}, {"B", "t/B"}, {"C", "t/C"}, {"D", "t/D"}},
          nullptr},
         {"a line without a TAB ends the load", "A\tt/A\nbroken line\nC\tt/C\n", {{"A", "t/A"}}, "no TAB"},
-        {"a repeated name ends the load", "A\tt/A\nB\tt/B\nA\tt/other\nC\tt/C\n", {{"A", "t/A"}, {"B", "t/B"}},
+        {"a repeated name ends the load",
+         "A\tt/A\nB\tt/B\nA\tt/other\nC\tt/C\n",
+         {{"A", "t/A"}, {"B", "t/B"}},
          "repeated name A"},
         {"missing resource", nullptr, {}, "not found"},
     };
@@ -116,10 +119,13 @@ class PoolManagerTest : public TempResources {
 protected:
     void SetUp() override {
         TempResources::SetUp();
-        Write("TemplatePath", "TipItem\ttemplates/TipItem\nGuestGroup\ttemplates/GuestGroup\nGhost\ttemplates/Ghost\n");
-        Write("templates/TipItem.json",
-              R"({"name": "TipItem", "components": [{"type": "PoolProbe"}], "children": [{"name": "Text"}]})");
-        Write("templates/GuestGroup.json", R"({"name": "GuestGroup", "components": [{"type": "PoolProbe"}]})");
+        Write("TemplatePath",
+              "TipItem\ttemplates/TipItem\nGuestGroup\ttemplates/GuestGroup\nGhost\ttemplates/Ghost\n");
+        Write(
+            "templates/TipItem.json",
+            R"({"name": "TipItem", "components": [{"type": "PoolProbe"}], "children": [{"name": "Text"}]})");
+        Write("templates/GuestGroup.json",
+              R"({"name": "GuestGroup", "components": [{"type": "PoolProbe"}]})");
         ResPath::Init();
         parent = engine.scene().CreateObject("Canvas");
     }

@@ -1,4 +1,6 @@
 // Timer service: firing frames, same-pass additions, clocks, names, destroy/reset and guarded callbacks.
+#include "game/ui/Timer.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,7 +10,6 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "game/core/ApplicationManager.h"
-#include "game/ui/Timer.h"
 
 using namespace game;
 using engine::LogLevel;
@@ -50,7 +51,13 @@ TEST_F(TimerTest, FiresInTheFirstFrameThatReachesTheIntervalAndDropsTheOvershoot
         {"one-shot runs once only", 0, 0.25f, 0.5f, 4, {1}, false},
         {"counted timer runs N times then ends", 3, 0.25f, 0.125f, 8, {2, 4, 6}, false},
         {"overshoot dropped: period rounds up to whole frames", -1, 0.5f, 0.375f, 6, {2, 4, 6}, true},
-        {"at most once per frame even when the frame spans two intervals", -1, 0.125f, 0.25f, 3, {1, 2, 3}, true},
+        {"at most once per frame even when the frame spans two intervals",
+         -1,
+         0.125f,
+         0.25f,
+         3,
+         {1, 2, 3},
+         true},
         {"forever keeps going", -1, 0.25f, 0.25f, 5, {1, 2, 3, 4, 5}, true},
     };
     for (const auto& c : cases) {
@@ -86,7 +93,8 @@ TEST_F(TimerTest, TimerAddedInsideACallbackAdvancesInTheSamePass) {
         });
     });
     Frame(0.25f);
-    EXPECT_EQ(order, (std::vector<std::string>{"outer", "short, same frame", "zero, same frame", "zero in zero"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"outer", "short, same frame", "zero, same frame", "zero in zero"}));
     Frame(0.25f);  // the long one has 0.25 + 0.25 = 0.5 now
     EXPECT_EQ(order.back(), "long, later");
     EXPECT_EQ(Timer::Count(), 0u);
@@ -107,8 +115,8 @@ TEST_F(TimerTest, ScaledTimersStopAtTimeScaleZeroUnscaledOnesDoNot) {
 
 TEST_F(TimerTest, ArgumentsComeBackOnEveryRun) {
     std::vector<int> seen;
-    Timer::CallBackOfIntervalTimer(0.25f, 2,
-                                   [&](const Parames& p) { seen.push_back(std::any_cast<int>(p.at(0))); }, {42});
+    Timer::CallBackOfIntervalTimer(
+        0.25f, 2, [&](const Parames& p) { seen.push_back(std::any_cast<int>(p.at(0))); }, {42});
     for (int i = 0; i < 3; ++i) Frame(0.25f);
     EXPECT_EQ(seen, (std::vector<int>{42, 42}));
 }
@@ -126,7 +134,8 @@ TEST_F(TimerTest, IntervalFormsStoreTheirClockCountAndName) {
         {"delay, real clock", Timer::DelayCallBack(1, true, fn), true, 0, nullptr},
         {"forever", Timer::CallBackOfIntervalTimer(1, fn), false, -1, nullptr},
         {"forever, real clock", Timer::CallBackOfIntervalTimer(1, true, fn), true, -1, nullptr},
-        {"forever, named", Timer::CallBackOfIntervalTimer(1, true, std::string("tick"), fn), true, -1, "tick"},
+        {"forever, named", Timer::CallBackOfIntervalTimer(1, true, std::string("tick"), fn), true, -1,
+         "tick"},
         {"counted", Timer::CallBackOfIntervalTimer(1, 4, fn), false, 4, nullptr},
         {"counted, scaled flag", Timer::CallBackOfIntervalTimer(1, false, 4, fn), false, 4, nullptr},
         {"counted, named", Timer::CallBackOfIntervalTimer(1, true, 4, std::string("n"), fn), true, 4, "n"},
