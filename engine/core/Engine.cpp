@@ -49,16 +49,22 @@ void Engine::RemoveHook(int id) {
 
 void Engine::RunHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
+    bool anyRemoved = false;
+    ++hookDepth_;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].removed) continue;
-        Hook fn = list[i].fn;  // the hook may add hooks and reallocate the list
+        if (list[i].removed) {
+            anyRemoved = true;
+            continue;
+        }
         try {
-            fn();
+            list[i].fn();
         } catch (const std::exception& e) {
             Log::Errorf("frame hook {}: {}", list[i].name, e.what());
         }
     }
-    std::erase_if(list, [](const HookEntry& h) { return h.removed; });
+    --hookDepth_;
+    // Removed hooks are swept when no pass over the lists is running (frames may nest in tests).
+    if (anyRemoved && hookDepth_ == 0) std::erase_if(list, [](const HookEntry& h) { return h.removed; });
 }
 
 // One frame:

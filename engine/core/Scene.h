@@ -60,7 +60,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
-    std::vector<Behaviour*> passScratch_;
+    std::vector<Behaviour*>& BeginPass();
+    void EndPass(std::vector<Behaviour*>& list);
+    std::vector<std::vector<Behaviour*>> passScratch_;
+    size_t passDepth_ = 0;
     Scene* previous_ = nullptr;
 };
 
