@@ -26,10 +26,15 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    // Routine frames and tweens go first: they may hold handles into the scene.
+    // Routine frames and tweens go first (they may hold handles into the scene), but the services stay up
+    // while the scene is torn down: an OnDestroy may still stop routines or kill tweens.
+    routines_->Clear();
+    tweens_->Clear();
+    scene_.reset();
+    routines_->Clear();
+    tweens_->Clear();
     routines_.reset();
     tweens_.reset();
-    scene_.reset();
     if (g_engine == this) g_engine = previous_;
 }
 
