@@ -3,9 +3,29 @@
 // (2,000 behaviours alone ~98 us, 200 tweens ~13 us, 100 routines ~7 us), timers not yet included.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/tweens/Tweens.h"
+
+// Counts heap allocations so the benchmark can report allocations per frame (the hot paths should make none).
+namespace {
+std::atomic<long> g_allocations{0};
+}
+// GCC takes the replaced pair for a mismatch when it inlines them; they match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -57,7 +77,10 @@ void BuildScene(engine::Engine& eng, int objects, int tweens, int routines) {
 void BM_FrameBusyScene(benchmark::State& state) {
     engine::Engine eng;
     BuildScene(eng, 2000, 200, 100);
+    long before = g_allocations.load();
     for (auto _ : state) eng.Step(kFrame);
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["tweens"] = static_cast<double>(eng.tweens().ActiveCount());
     state.counters["routines"] = static_cast<double>(eng.routines().RunningCount());
 }
