@@ -20,6 +20,7 @@ int GameRunner::Run() {
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
     config.seed = args_.seed;
     config.clock = args_.clock;
+    if (args_.profileDir) config.profileDir = *args_.profileDir;
     engine::GameSession session(config);
     if (!session.Boot()) {
         engine::Log::Error("the game could not start: the scene file is broken");

@@ -8,9 +8,18 @@
 
 namespace engine {
 
-GameSession::GameSession(Config config) : config_(std::move(config)) {}
+namespace {
+GameSession* g_session = nullptr;
+}
 
-GameSession::~GameSession() { engine_.reset(); }
+GameSession::GameSession(Config config) : config_(std::move(config)), previous_(g_session) { g_session = this; }
+
+GameSession::~GameSession() {
+    engine_.reset();
+    if (g_session == this) g_session = previous_;
+}
+
+GameSession* GameSession::Current() { return g_session; }
 
 bool GameSession::Boot() {
     Resources::SetRoot(config_.resRoot);

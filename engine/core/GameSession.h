@@ -26,7 +26,12 @@ public:
         std::optional<uint64_t> seed = {};
         // Sets a manual clock that moves with the frames from this moment; none = the system clock.
         std::optional<DateTime> clock = {};
+        // Where the player's saved data lives (--profile); none = the platform's default folder.
+        std::optional<std::filesystem::path> profileDir = {};
     };
+
+    // The session that is running (the newest one alive), or nullptr.
+    static GameSession* Current();
 
     explicit GameSession(Config config);
     ~GameSession();
@@ -49,6 +54,7 @@ private:
     Config config_;
     std::unique_ptr<Engine> engine_;
     bool sceneLoaded_ = false;
+    GameSession* previous_ = nullptr;
 };
 
 }  // namespace engine

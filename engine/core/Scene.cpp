@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,16 @@ void Scene::Destroy(GameObject* object) {
     s->pendingObjects_.push_back(object);
 }
 
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroying_) return;
+    if (!(delaySeconds > 0)) {
+        Destroy(object);
+        return;
+    }
+    if (Scene* s = object->scene_) s->delayed_.push_back({Ref<GameObject>(object), delaySeconds, Time::frameCount()});
+    else Log::Warningf("Destroy of '{}' which is not in a scene", object->name());
+}
+
 void Scene::Destroy(Component* component) {
     if (!component || component->destroying_) return;
     if (dynamic_cast<RectTransform*>(component)) {
@@ -153,6 +164,14 @@ void Scene::RemoveComponentNow(Component* component) {
 void Scene::FlushDestroys() {
     // Inside a pass (a nested frame) the outer pass still walks these objects: they go when it is done.
     if (passDepth_ > 0) return;
+    if (!delayed_.empty()) {
+        const double dt = Time::deltaTime();
+        for (Delayed& d : delayed_) {
+            if (d.frame >= Time::frameCount()) continue;
+            if ((d.remaining -= dt) <= 1e-6 && d.object) Destroy(d.object.get());
+        }
+        std::erase_if(delayed_, [](const Delayed& d) { return d.remaining <= 1e-6 || !d.object; });
+    }
     // OnDestroy may destroy more; keep going until nothing is pending.
     for (int guard = 0; guard < 64 && (!pendingObjects_.empty() || !pendingComponents_.empty()); ++guard) {
         auto comps = std::move(pendingComponents_);
@@ -239,6 +258,7 @@ void Scene::Clear() {
     }
     pendingObjects_.clear();
     pendingComponents_.clear();
+    delayed_.clear();
 }
 
 size_t Scene::ObjectCount() const {

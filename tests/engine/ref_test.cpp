@@ -61,6 +61,21 @@ TEST(RefTest, ReadsNullOnceItsTargetIsGone) {
     }
 }
 
+TEST(RefTest, ADelayedDestroyWaitsItsScaledTime) {
+    Engine engine;
+    engine.Step(1 / 60.f);
+    Ref<GameObject> a(engine.scene().CreateObject("A")), b(engine.scene().CreateObject("B"));
+    Scene::Destroy(a.get(), 0.5f);
+    Scene::Destroy(b.get(), 0.5f);
+    Scene::Destroy(b.get());  // an immediate destroy wins
+    engine.Step(1 / 60.f);
+    EXPECT_FALSE(b);
+    for (int i = 0; i < 28; ++i) engine.Step(1 / 60.f);
+    EXPECT_TRUE(a);  // 29 frames: not yet half a second
+    engine.Step(1 / 60.f);
+    EXPECT_FALSE(a);
+}
+
 TEST(RefTest, AnObjectMovedOutOfTheSceneIsDisabledAndComesBackEnabled) {
     Engine engine;
     GameObject* go = engine.scene().CreateObject("Row");
