@@ -140,6 +140,25 @@ bool AtlasBuilder::Pack(std::string& error) {
     std::vector<Placement> at;
     Packer packer(kPageSize, kPageSize);
     if (!packer.Pack(sizes, at, pages_, error)) return false;
+    // The last page is usually part-full: repack its sprites alone into the smallest page that holds them,
+    // since every page costs its full size in memory at run time.
+    std::vector<size_t> last;
+    for (size_t i = 0; i < at.size(); ++i)
+        if (at[i].page == pages_ - 1) last.push_back(i);
+    const std::pair<int, int> smaller[] = {{256, 256},   {512, 256},   {512, 512},   {1024, 512}, {1024, 1024},
+                                           {2048, 1024}, {1024, 2048}, {2048, 1536}, {1536, 2048}};
+    for (const auto& [cw, ch] : smaller) {
+        std::vector<PackRect> sub;
+        for (size_t i : last) sub.push_back(sizes[i]);
+        std::vector<Placement> subAt;
+        int subPages = 0;
+        std::string subErr;
+        Packer small(cw, ch);
+        if (small.Pack(sub, subAt, subPages, subErr) && subPages == 1) {
+            for (size_t k = 0; k < last.size(); ++k) at[last[k]] = {pages_ - 1, subAt[k].x, subAt[k].y};
+            break;
+        }
+    }
     pageSize_.assign(pages_, {0, 0});
     for (size_t i = 0; i < sprites_.size(); ++i) {
         sprites_[i].at = {at[i].page, at[i].x + kPadding, at[i].y + kPadding};

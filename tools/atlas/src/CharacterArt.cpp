@@ -429,7 +429,7 @@ void CharacterArt::AddOutfit(SpriteCatalog& c, const std::string& outfitId, cons
         Chibi::Draw(inner, look, pose);
         p.Restore();
     };
-    c.Add(big);
+    c.Add(SpriteCatalog::Shrink(big, 0.8));  // stored at 128 x 179
     if (!iconName.empty() && iconName != outfitId) c.Add(SpriteCatalog::MakeIcon(big, iconName, 112));
 }
 

@@ -1,6 +1,7 @@
 // Sizes, pivots and slices per decoration family, and which recipe draws each piece.
 #include "DecorationArt.h"
 
+#include <cmath>
 #include <map>
 
 #include "HallPieces.h"
@@ -62,15 +63,24 @@ SpriteDef DecorationArt::Piece(const SlotFamily& slot, int n, const std::string&
     const Size sz = SizeOf(slot.room, slot.family);
     const int room = slot.room;
     const std::string fam = slot.family;
-    SpriteDef d = Make(name, NameRules::RoomPrefix(room) + " " + fam, sz.w, sz.h, sz.pivotY, [room, fam, n](Painter& p) {
-        if (fam == "wall") SurfaceArt::Wall(p, room, n);
-        else if (fam == "floor") SurfaceArt::Floor(p, room, n);
-        else if (room == 2) KitchenPieces::Draw(p, fam, n);
-        else if (room == 0) StreetPieces::Draw(p, fam, n);
-        else HallPieces::Draw(p, fam, n);
+    const bool surface = fam == "wall" || fam == "floor";
+    // Recipes are drawn in their design size; walls, floors and furniture are stored smaller and stretched
+    // by the room (flat shapes survive it), which keeps the atlas within its page budget.
+    const double k = surface ? kSurfaceScale : kFurnitureScale;
+    const int w = static_cast<int>(std::lround(sz.w * k)), h = static_cast<int>(std::lround(sz.h * k));
+    SpriteDef d = Make(name, NameRules::RoomPrefix(room) + " " + fam, w, h, sz.pivotY, [=](Painter& p) {
+        p.Save();
+        p.Scale(static_cast<double>(w) / sz.w, static_cast<double>(h) / sz.h);
+        Painter inner(p.Cr(), sz.w, sz.h, p.Ow() / k);
+        if (fam == "wall") SurfaceArt::Wall(inner, room, n);
+        else if (fam == "floor") SurfaceArt::Floor(inner, room, n);
+        else if (room == 2) KitchenPieces::Draw(inner, fam, n);
+        else if (room == 0) StreetPieces::Draw(inner, fam, n);
+        else HallPieces::Draw(inner, fam, n);
+        p.Restore();
     });
-    d.border = sz.border;
-    if (fam == "wall" || fam == "floor") d.outline = 0;
+    for (int i = 0; i < 4; ++i) d.border[i] = static_cast<int>(std::lround(sz.border[i] * k));
+    if (surface) d.outline = 0;
     return d;
 }
 

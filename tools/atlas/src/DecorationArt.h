@@ -9,6 +9,8 @@
 class DecorationArt {
 public:
     static constexpr int kIconSize = 112;
+    static constexpr double kSurfaceScale = 0.75;    // walls and floors: 256 design -> 192 stored
+    static constexpr double kFurnitureScale = 0.85;  // other pieces
     // Adds every sprite the game shows for this decoration icon: picture + icon for pieces; table, stools
     // (and stool backs) for tables.
     static void Add(SpriteCatalog& c, const SlotFamily& slot, int n, const std::string& icon);

@@ -144,12 +144,12 @@ void FixedArt::AddStaffRows(SpriteCatalog& c, const std::vector<int>& typeIcons)
         }));
     for (int t : typeIcons) {
         const Color base = Palette::FromName("type" + std::to_string(t)).Lighter(0.55);
-        c.Add(Def("staff_Bg" + std::to_string(t), "staff rows", 240, 120, [base](Painter& p) {
+        c.Add(SpriteCatalog::Shrink(Def("staff_Bg" + std::to_string(t), "staff rows", 240, 120, [base](Painter& p) {
             p.RoundRect(3, 3, 234, 114, 24);
             p.Shape(base);
             p.RoundRect(12, 12, 216, 96, 16);
             p.Stroke(Palette::White.WithAlpha(0.7), 3);
-        }, {48, 40, 48, 40}));
+        }, {48, 40, 48, 40}), 2.0 / 3));
         for (int tier = 0; tier <= 3; ++tier)
             c.Add(Def("staff_icon" + std::to_string(t) + "_" + std::to_string(tier), "staff type icons", 64, 64,
                       [t, tier](Painter& p) {
@@ -309,7 +309,7 @@ void FixedArt::AddHomeIcons(SpriteCatalog& c) {
 }
 
 void FixedArt::AddRestaurantIcon(SpriteCatalog& c, const std::string& name, int level) {
-    c.Add(Def(name, "restaurant icons", 96, 96, [level](Painter& p) {
+    c.Add(SpriteCatalog::Shrink(Def(name, "restaurant icons", 96, 96, [level](Painter& p) {
         const auto& s = Palette::Chain(level / 3 + 1);
         p.RoundRect(14, 40, 68, 48, 4);
         p.Shape(s.base.Lighter(0.2));
@@ -320,7 +320,7 @@ void FixedArt::AddRestaurantIcon(SpriteCatalog& c, const std::string& name, int 
         p.RoundRect(24, 36, 48, 14, 3);
         p.Shape(Palette::Red, 0.7);
         for (int i = 0; i <= level % 5; ++i) UiArt::Star(p, 28 + i * 10, 43, 4, Palette::LightGold);
-    }));
+    }), 2.0 / 3));
 }
 
 void FixedArt::Add(SpriteCatalog& c, int levelTiers, const std::vector<int>& typeIcons) {

@@ -142,8 +142,8 @@ GameData GameData::Defaults() {
     g.guests = {"guest_student", "guest_office", "guest_grandpa", "guest_granny", "guest_girl", "guest_boy"};
     const char* seeds[] = {"cabbage", "carrot", "tomato", "eggplant", "pumpkin", "corn", "chili", "radish"};
     for (int i = 0; i < 8; ++i) g.crops.push_back({i, 1 + i, seeds[i]});
+    // Restaurant icons are declared by the data only (nothing shows them), so the defaults draw none.
     g.restaurantRows = 30;
-    for (int i = 0; i < g.restaurantRows; ++i) g.restaurantIcons.push_back("restaurant_" + std::to_string(i));
     return g;
 }
 

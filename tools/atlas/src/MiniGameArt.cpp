@@ -43,7 +43,7 @@ void MiniGameArt::Add(SpriteCatalog& c) {
         p.Poly({{22, 84}, {40, 126}, {22, 112}});
         p.Shape(Palette::Gold.Darker(0.1));
     }, {}, 0.9));
-    c.Add(Mg("mg_disk", 512, 512, [](Painter& p) {
+    c.Add(SpriteCatalog::Shrink(Mg("mg_disk", 512, 512, [](Painter& p) {
         p.Circle(256, 256, 248);
         p.Shape(Palette::DarkWood, 1.5);
         for (int i = 0; i < 16; ++i) {
@@ -60,7 +60,7 @@ void MiniGameArt::Add(SpriteCatalog& c) {
         }
         p.Circle(256, 256, 30);
         p.Shape(Palette::Gold);
-    }));
+    }), 400.0 / 512));
     c.Add(Mg("mg_aim", 96, 96, [](Painter& p) {
         p.Circle(48, 48, 36);
         p.Stroke(Palette::Outline, 9);
@@ -168,7 +168,7 @@ void MiniGameArt::Add(SpriteCatalog& c) {
         p.Shape(Palette::White);
     }));
     // Hair plucking: a big round chef's face; each hair is its own sprite pivoted at its root.
-    c.Add(Mg("mg_face", 560, 600, [](Painter& p) {
+    c.Add(SpriteCatalog::Shrink(Mg("mg_face", 560, 600, [](Painter& p) {
         p.Ellipse(50, 330, 40, 56);
         p.Shape(Palette::Skin);
         p.Ellipse(510, 330, 40, 56);
@@ -204,7 +204,7 @@ void MiniGameArt::Add(SpriteCatalog& c) {
         p.Shape(Palette::Sky);
         p.Circle(470, 228, 16);
         p.Shape(Palette::Sky);
-    }));
+    }), 0.75));
     c.Add(Mg("mg_hair", 24, 110, [](Painter& p) {
         cairo_t* cr = p.Cr();
         cairo_new_path(cr);

@@ -6,10 +6,17 @@ SpriteDef Bg(const std::string& name, std::function<void(Painter&)> draw) {
     SpriteDef d;
     d.name = name;
     d.family = "room backgrounds";
-    d.w = RoomArt::kW;
-    d.h = RoomArt::kH;
-    d.outline = 2.5;
-    d.draw = std::move(draw);
+    d.w = RoomArt::kStoredW;
+    d.h = RoomArt::kStoredH;
+    d.outline = 2.0;
+    d.draw = [draw = std::move(draw)](Painter& p) {
+        const double k = static_cast<double>(RoomArt::kStoredW) / RoomArt::kW;
+        p.Save();
+        p.Scale(k);
+        Painter inner(p.Cr(), RoomArt::kW, RoomArt::kH, p.Ow() / k);
+        draw(inner);
+        p.Restore();
+    };
     return d;
 }
 void Sky(Painter& p, double h) {

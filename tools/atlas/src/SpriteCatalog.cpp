@@ -2,6 +2,7 @@
 #include "SpriteCatalog.h"
 
 #include <algorithm>
+#include <cmath>
 
 void SpriteCatalog::Add(SpriteDef def) {
     auto it = index_.find(def.name);
@@ -53,4 +54,23 @@ bool SpriteCatalog::Alias(const std::string& name, const std::string& from) {
 const SpriteDef* SpriteCatalog::Find(const std::string& name) const {
     auto it = index_.find(name);
     return it == index_.end() ? nullptr : &sprites_[it->second];
+}
+
+SpriteDef SpriteCatalog::Shrink(SpriteDef def, double k) {
+    const int dw = def.w, dh = def.h;
+    def.w = std::max(1, static_cast<int>(std::lround(dw * k)));
+    def.h = std::max(1, static_cast<int>(std::lround(dh * k)));
+    for (int& b : def.border) b = static_cast<int>(std::lround(b * k));
+    auto draw = std::move(def.draw);
+    const double ow = def.outline;
+    const int w = def.w, h = def.h;
+    def.draw = [=](Painter& p) {
+        p.Save();
+        p.Scale(static_cast<double>(w) / dw, static_cast<double>(h) / dh);
+        Painter inner(p.Cr(), dw, dh, ow / k);
+        draw(inner);
+        p.Restore();
+    };
+    def.outline = ow;
+    return def;
 }

@@ -14,6 +14,8 @@ public:
     // Adds the sprite and a list icon drawn from the same recipe, fitted into size x size.
     void AddWithIcon(const SpriteDef& def, const std::string& iconName, int size = 112);
     static SpriteDef MakeIcon(const SpriteDef& src, const std::string& iconName, int size);
+    // The same recipe stored k times smaller (borders too); the engine stretches it back where needed.
+    static SpriteDef Shrink(SpriteDef def, double k);
     // A copy of an existing sprite under another name (same recipe); false if `from` is unknown.
     bool Alias(const std::string& name, const std::string& from);
 
