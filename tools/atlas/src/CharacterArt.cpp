@@ -12,15 +12,19 @@ const Color kHairs[] = {Palette::Black, Color::Hex(0x5a3a26), Color::Hex(0x7a4a2
                         Color::Hex(0x9a5a30)};
 const Color kSkins[] = {Palette::Skin, Color::Hex(0xffe3c8), Palette::SkinTan, Color::Hex(0xf5c9a0)};
 
-// Walking legs shared by everyone who walks.
+// Walking legs shared by everyone who walks: step out on one foot with the other lifted, pass, step on the
+// other foot, pass. Feet never cross, so the stride reads at phone size.
 void WalkLegs(Pose& p, int f, double swing = 22) {
-    static const double leg[4] = {1, 0, -1, 0};
-    p.legA = leg[f % 4] * swing;
-    p.legB = -leg[f % 4] * swing;
-    if (f % 4 == 1) p.liftB = 4, p.bob = -2;
-    if (f % 4 == 3) p.liftA = 4, p.bob = -2;
-    p.armL = 14 + leg[f % 4] * 16;
-    p.armR = 14 - leg[f % 4] * 16;
+    const double k = swing / 22;
+    switch (f % 4) {
+        case 0: p.legA = -16 * k, p.legB = 8 * k, p.liftB = 5; break;
+        case 1: p.legA = -4 * k, p.legB = 4 * k, p.liftA = 3, p.bob = -2; break;
+        case 2: p.legA = -8 * k, p.legB = 16 * k, p.liftA = 5; break;
+        case 3: p.legA = -4 * k, p.legB = 4 * k, p.liftB = 3, p.bob = -2; break;
+    }
+    static const double swingArm[4] = {1, 0, -1, 0};
+    p.armL = 14 + swingArm[f % 4] * 16;
+    p.armR = 14 - swingArm[f % 4] * 16;
 }
 }  // namespace
 
@@ -257,10 +261,12 @@ Pose CharacterArt::StaffPose(int type, const std::string& anim, int f) {
         if (f == 1) p.bob = 1.5, p.blink = true, p.armL = 18, p.armR = 8;
         return p;
     }
-    if (anim == "work1") {  // carrying food on a raised tray
+    if (anim == "work1") {  // carrying food on a tray
         WalkLegs(p, f);
-        p.armR = 165;
+        p.armL = p.armR = 12;  // both hands hold the tray at the waist
         p.propR = P::TrayFood;
+        p.twoHanded = true;
+        p.bob += (f % 2) * 0.5;
         return p;
     }
     if (anim == "work2") {  // wiping a table
@@ -372,23 +378,25 @@ Pose CharacterArt::VisitorPose(const std::string& v, const std::string& anim, in
             }
         }
     } else if (v == "thief") {
+        // The loot sack is slung over the left shoulder, away from the way he runs.
         if (anim == "idle") {
-            p.armR = 170;
-            p.propR = P::Sack;
+            p.armL = 140;
+            p.propL = P::Sack;
+            if (f == 1) p.armR = 30;
         } else if (anim == "run") {
             WalkLegs(p, f, 34);
-            p.lean = 10;
-            p.armR = 170;
-            p.propR = P::Sack;
+            p.lean = 8;
+            p.armL = 140;
+            p.propL = P::Sack;
             p.fx = 5;
             p.fxPhase = f;
         } else if (anim == "steal") {
-            static const double arm[3] = {-5, 20, 160};
-            static const double lean[3] = {-10, -14, 0};
+            static const double arm[3] = {-5, 20, 40};
+            static const double lean[3] = {-6, -9, 0};
             p.armR = arm[f % 3];
             p.lean = lean[f % 3];
-            p.armL = -30;
-            p.propR = f == 2 ? P::Sack : P::None;
+            p.armL = f == 2 ? 140 : -30;
+            p.propL = f == 2 ? P::Sack : P::None;
             p.mouth = 1;
         }
     } else if (v == "saleman") {

@@ -144,7 +144,16 @@ void Chibi::Draw(Painter& p, const Look& look, const Pose& pose) {
     Head(p, look, pose, hx, hy);
 
     // Props held in front.
-    if (!pose.back) {
+    if (!pose.back && pose.twoHanded) {
+        double lx, ly, rx, ry;
+        handPos(-1, pose.armL, lx, ly);
+        handPos(1, pose.armR, rx, ry);
+        DrawProp(p, pose.propR, (lx + rx) / 2, (ly + ry) / 2, pose.propAngR);
+        for (auto [x, y] : {std::pair{lx, ly}, {rx, ry}}) {
+            p.Circle(x, y, 5.2);
+            p.Shape(look.skin, 0.8);
+        }
+    } else if (!pose.back) {
         double x, y;
         if (pose.propR != Pose::Prop::None) {
             handPos(1, pose.armR, x, y);
@@ -155,7 +164,11 @@ void Chibi::Draw(Painter& p, const Look& look, const Pose& pose) {
         }
         if (pose.propL != Pose::Prop::None) {
             handPos(-1, pose.armL, x, y);
-            DrawProp(p, pose.propL, x, y, pose.propAngL);
+            p.Save();
+            p.Translate(x, y);
+            p.Scale(-1, 1);  // mirrored, so one-sided props hang on the outside
+            DrawProp(p, pose.propL, 0, 0, pose.propAngL);
+            p.Restore();
             p.Circle(x, y, 5.2);
             p.Shape(look.skin, 0.8);
         }
@@ -182,8 +195,10 @@ void Chibi::Head(Painter& p, const Look& look, const Pose& pose, double cx, doub
         return;
     }
     // Ear on the near side, then the face.
-    p.Ellipse(cx - kHeadR + 1, cy + 4, 6, 7);
-    p.Shape(look.skin);
+    if (look.hairStyle != 1 && look.hairStyle != 6 && look.hairStyle != 7) {
+        p.Ellipse(cx - kHeadR + 1, cy + 4, 6, 7);
+        p.Shape(look.skin);
+    }
     p.Circle(cx, cy, kHeadR);
     p.Shape(look.skin);
     const double ex = cx + 3;  // face turned a little to the viewer's right
@@ -412,17 +427,21 @@ void Chibi::DrawProp(Painter& p, Pose::Prop prop, double x, double y, double ang
         case P::None: break;
         case P::Tray:
         case P::TrayFood:
-            p.Ellipse(0, -4, 20, 5);
+            p.Ellipse(0, -2, 24, 6);
             p.Shape(Palette::Steel);
             if (prop == P::TrayFood) {
-                p.Poly({{-11, -8}, {11, -8}, {7, 1}, {-7, 1}});
+                // A steaming bowl of noodles on the tray.
+                p.Arc(0, -8, 13, 0, 180);
                 p.Shape(Palette::White);
-                p.Ellipse(0, -9, 11, 3.5);
+                p.Line(-11, -3, 11, -3, Palette::Red, 2);
+                p.Ellipse(0, -8, 13, 4);
                 p.Shape(Palette::Orange);
-                p.Line(-3, -14, -5, -22, Palette::White.WithAlpha(0.8), 2);
-                p.Line(4, -14, 6, -22, Palette::White.WithAlpha(0.8), 2);
-                p.Ellipse(0, -4, 20, 5);
-                p.Stroke(Palette::Outline, p.Ow() * 0.5);
+                p.Arc(-4, -8, 4, 200, 340);
+                p.Stroke(Palette::LightGold, 2);
+                p.Arc(4, -8, 4, 200, 340);
+                p.Stroke(Palette::LightGold, 2);
+                p.Line(-4, -14, -6, -24, Palette::White.WithAlpha(0.85), 2.2);
+                p.Line(5, -14, 7, -25, Palette::White.WithAlpha(0.85), 2.2);
             }
             break;
         case P::Broom:
@@ -484,10 +503,15 @@ void Chibi::DrawProp(Painter& p, Pose::Prop prop, double x, double y, double ang
             p.Shape(Palette::LightGold);
             break;
         case P::Sack:
-            p.Ellipse(10, -16, 16, 15);
+            // Loot sack slung over the shoulder: neck in the hand, body hanging behind.
+            p.Ellipse(6, 15, 13, 15);
             p.Shape(Palette::LightWood);
-            p.Line(2, -28, -2, -2, Palette::DarkWood, 2);
-            p.Circle(12, -14, 3);
+            p.Poly({{-3, 2}, {3, -4}, {6, 2}, {2, 6}});
+            p.Shape(Palette::LightWood.Darker(0.1), 0.7);
+            p.Line(-2, 2, 5, 1, Palette::DarkWood, 2.5);
+            p.Circle(8, 17, 3.5);
+            p.Fill(Palette::Gold);
+            p.Circle(3, 22, 2.5);
             p.Fill(Palette::Gold);
             break;
         case P::Clipboard:

@@ -35,6 +35,7 @@ struct Pose {
     bool seated = false, back = false, blink = false;
     int mouth = 0;               // 0 smile, 1 open, 2 chewing
     Prop propR = Prop::None, propL = Prop::None;
+    bool twoHanded = false;      // propR is held between both hands (trays)
     double propAngR = 0, propAngL = 0;
     int fx = 0;                  // 0 none, 1 coins flying, 2 bubbles, 3 flame, 4 sparkles, 5 dust
     double fxPhase = 0;

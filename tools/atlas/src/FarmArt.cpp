@@ -222,10 +222,19 @@ void FarmArt::AddCommon(SpriteCatalog& c) {
         p.RoundRect(2, 2, 136, 26, 13);
         p.Shape(Palette::DarkWood);
     }));
-    c.Add(Farm("farm_finger", 80, 96, [](Painter& p) {
-        // The thief hint: a tapping finger over a star burst.
-        UiArt::Star(p, 40, 60, 30, Palette::LightGold);
-        p.RoundRect(32, 6, 16, 50, 8);
+    c.Add(Farm("farm_finger", 90, 110, [](Painter& p) {
+        // Tap hint over the thief: a pointing hand pressing down, with a tap ring.
+        p.Ellipse(45, 96, 26, 9);
+        p.Stroke(Palette::LightGold, 4);
+        p.Save();
+        p.Translate(45, 52);
+        p.Rotate(180);
+        p.RoundRect(-7, -44, 14, 40, 7);
         p.Shape(Palette::White);
+        p.RoundRect(-22, -12, 44, 44, 15);
+        p.Shape(Palette::White);
+        p.RoundRect(-20, 28, 40, 14, 5);
+        p.Shape(Palette::Red);
+        p.Restore();
     }));
 }

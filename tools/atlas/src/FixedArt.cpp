@@ -353,7 +353,8 @@ void FixedArt::Add(SpriteCatalog& c, int levelTiers, const std::vector<int>& typ
                           p.RoundRect(6, 14, 268, 62, 30);
                           p.Shape(k == 2 ? Palette::Gold : Palette::Red, 1.0);
                           const double size = p.FitText(text, 240, 60, 44);
-                          p.Text(text, 140, 45, size, k == 2 ? Palette::DeepRed : Palette::LightGold);
+                          p.Text(text, 140, 45, size, k == 2 ? Palette::White : Palette::LightGold, true,
+                                 k == 2 ? Palette::DeepRed : Palette::Outline);
                           UiArt::Star(p, 18, 18, 12, Palette::LightGold);
                           UiArt::Star(p, 262, 72, 10, Palette::LightGold);
                       }));
@@ -400,47 +401,75 @@ void FixedArt::Add(SpriteCatalog& c, int levelTiers, const std::vector<int>& typ
                 p.Line(60, 28, 62, 16, Palette::Grey, 2.5);
             }
         }));
-    // Rubbish and its highlight outline.
+    // Rubbish and its highlight outline: the same silhouettes, filled for the picture and ringed in light
+    // gold for the outline that marks a tappable spot.
     for (int k = 1; k <= 3; ++k) {
         auto draw = [k](Painter& p, bool border) {
-            const Color fill = border ? Color{1, 1, 1, 0} : Color{0, 0, 0, 0};
-            (void)fill;
-            p.Save();
-            if (border) p.SetOw(p.Ow() * 3.2);
-            const Color edge = Palette::LightGold;
-            auto shape = [&](const Color& c2) {
+            auto paint = [&](const Color& c2) {
                 if (border) {
-                    cairo_set_source_rgba(p.Cr(), edge.r, edge.g, edge.b, 1);
-                    cairo_set_line_width(p.Cr(), 7);
+                    cairo_set_source_rgba(p.Cr(), 1, 0.92, 0.55, 1);
+                    cairo_set_line_width(p.Cr(), 8);
                     cairo_stroke(p.Cr());
                 } else {
                     p.Shape(c2);
                 }
             };
+            auto blob = [&](double cx, double cy, double rx, double ry, double deg, const Color& c2) {
+                p.Save();
+                p.Translate(cx, cy);
+                p.Rotate(deg);
+                p.Ellipse(0, 0, rx, ry);
+                p.Restore();
+                paint(c2);
+            };
             if (k == 1) {  // banana peel
-                p.Ellipse(44, 40, 12, 8);
-                shape(Palette::LightGold);
-                p.Poly({{34, 38}, {14, 22}, {22, 42}});
-                shape(Palette::Gold);
-                p.Poly({{54, 38}, {72, 24}, {64, 44}});
-                shape(Palette::Gold);
-                p.Poly({{44, 34}, {46, 14}, {50, 36}});
-                shape(Palette::Gold);
-            } else if (k == 2) {  // crumpled paper and a can
-                p.Poly({{14, 44}, {20, 26}, {34, 22}, {44, 30}, {42, 46}, {26, 52}});
-                shape(Palette::White);
-                p.RoundRect(50, 26, 22, 26, 4);
-                shape(Palette::Red);
-            } else {  // spilled noodles
-                p.Ellipse(40, 40, 30, 12);
-                shape(Color::Hex(0xe8a25a));
-                for (int i = 0; i < 3; ++i) {
-                    p.Arc(26 + i * 14, 40, 7, 190, 350);
-                    if (!border) p.Stroke(Palette::LightGold, 3);
-                    else cairo_new_path(p.Cr());
+                blob(22, 44, 16, 7, -25, Palette::Gold);
+                blob(66, 44, 16, 7, 25, Palette::Gold);
+                blob(44, 26, 7, 16, 0, Palette::Gold);
+                blob(44, 44, 14, 10, 0, Palette::LightGold);
+                if (!border) {
+                    p.Circle(44, 12, 3);
+                    p.Fill(Palette::DarkWood);
                 }
+            } else if (k == 2) {  // crumpled paper and a soda can
+                p.Poly({{10, 40}, {16, 24}, {30, 18}, {44, 26}, {46, 44}, {34, 54}, {16, 52}});
+                paint(Palette::White);
+                if (!border) {
+                    p.Line(18, 30, 30, 38, Palette::Grey, 2);
+                    p.Line(30, 38, 38, 28, Palette::Grey, 2);
+                    p.Line(22, 46, 32, 40, Palette::Grey, 2);
+                }
+                p.Save();
+                p.Translate(64, 40);
+                p.Rotate(-20);
+                p.RoundRect(-16, -9, 32, 18, 5);
+                p.Restore();
+                paint(Palette::Red);
+                if (!border) {
+                    p.Save();
+                    p.Translate(64, 40);
+                    p.Rotate(-20);
+                    p.Rect(-4, -9, 8, 18);
+                    p.Fill(Palette::White.WithAlpha(0.85));
+                    p.Restore();
+                }
+            } else {  // spilled noodles and a broken chopstick
+                blob(42, 42, 32, 14, 0, Color::Hex(0xe8a25a));
+                if (!border) {
+                    for (int i = 0; i < 4; ++i) {
+                        p.Arc(22 + i * 13, 42 + (i % 2) * 3, 7, 190, 350);
+                        p.Stroke(Palette::LightGold, 3);
+                    }
+                    p.Ellipse(58, 36, 6, 4);
+                    p.Shape(Palette::Green, 0.6);
+                }
+                p.Save();
+                p.Translate(70, 18);
+                p.Rotate(35);
+                p.RoundRect(-3, -14, 6, 28, 2);
+                p.Restore();
+                paint(Palette::LightWood);
             }
-            p.Restore();
         };
         c.Add(Def("rubbish" + std::to_string(k), "rubbish", 88, 64, [draw](Painter& p) { draw(p, false); }));
         c.Add(Def("rubbish" + std::to_string(k) + "_border", "rubbish", 88, 64, [draw](Painter& p) { draw(p, true); }));

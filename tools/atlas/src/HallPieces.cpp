@@ -103,9 +103,11 @@ void HallPieces::Counter(Painter& p, int n, bool pass) {
         p.RoundRect(20, 6, W - 40, top + 10, 8);
         p.Shape(s.accent.Darker(0.2));
         p.RoundRect(34, 16, W - 68, top - 6, 6);
-        p.Shape(Palette::DarkWood.Darker(0.4));
-        p.Arc(W / 2, 16, 40, 0, 180);
-        p.Fill(Palette::Orange.WithAlpha(0.35));  // warm kitchen light
+        p.ShapeV(Palette::Orange.Lighter(0.35), Palette::LightGold.Lighter(0.3), 16, top + 10);  // lit kitchen behind
+        for (double x = 44; x < W - 44; x += 26) {
+            p.Circle(x + 8, 22, 6);  // hanging ladles and pans
+            p.Shape(Palette::DarkGrey, 0.6);
+        }
     }
     // Counter body and top.
     p.RoundRect(10, top + 14, W - 20, H - top - 18, 8);

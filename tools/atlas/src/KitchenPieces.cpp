@@ -35,7 +35,9 @@ void KitchenPieces::CookBench(Painter& p, int n) {
     const double W = p.W(), H = p.H();
     // Range hood above, two burners with woks on the bench.
     const auto& s = Palette::Chain(n);
-    p.Poly({{W * 0.18, 4}, {W * 0.82, 4}, {W * 0.92, 50}, {W * 0.08, 50}});
+    p.Rect(W * 0.4, -4, W * 0.2, 16);
+    p.Shape(n >= 5 ? Palette::Steel.Darker(0.1) : s.accent.Darker(0.15));
+    p.Poly({{W * 0.18, 10}, {W * 0.82, 10}, {W * 0.92, 50}, {W * 0.08, 50}});
     p.Shape(n >= 5 ? Palette::Steel : s.accent);
     p.Rect(W * 0.08, 46, W * 0.84, 8);
     p.Fill(Palette::DarkGrey);

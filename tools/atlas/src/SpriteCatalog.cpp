@@ -30,6 +30,7 @@ SpriteDef SpriteCatalog::MakeIcon(const SpriteDef& src, const std::string& iconN
         p.Save();
         p.Translate((size - sw * s) / 2, (size - sh * s) / 2);
         p.Scale(s);
+        p.ClipRect(0, 0, sw, sh);  // the room picture is clipped by its own rectangle; so is its icon
         Painter inner(p.Cr(), sw, sh, ow);
         draw(inner);
         p.Restore();

@@ -10,14 +10,16 @@ void Legs(Painter& p, double x0, double x1, double top, double bottom, const Col
 }
 void Top(Painter& p, double x, double y, double w, double h, double apron, int n, bool cloth) {
     const auto& s = Palette::Chain(n);
+    // Tablecloths from the seventh place on: white with red, red with gold, gold with red.
+    const Color clothC = n >= 10 ? Palette::Gold : (n >= 9 ? Palette::Red : Palette::White);
+    const Color runner = n >= 9 ? (n >= 10 ? Palette::Red : Palette::Gold) : Palette::Red;
     p.RoundRect(x, y + h - 6, w, apron + 6, 6);
-    p.Shape(cloth ? Palette::Red.Darker(0.1) : s.base.Darker(0.18));
+    p.Shape(cloth ? clothC.Darker(0.15) : s.base.Darker(0.18));
     p.RoundRect(x, y, w, h, 10);
-    p.Shape(cloth ? Palette::White : s.base);
+    p.Shape(cloth ? clothC : s.base);
     if (cloth) {
-        // Tablecloth with a red runner.
         p.RoundRect(x + w * 0.35, y, w * 0.3, h + apron, 4);
-        p.Shape(Palette::Red, 0.7);
+        p.Shape(runner, 0.7);
     } else if (n >= 4) {
         p.RoundRect(x + 10, y + 8, w - 20, h - 16, 6);
         p.Stroke(s.trim, 3);
@@ -96,8 +98,9 @@ void TableArt::LongStoolBack(Painter& p, int n, bool left) {
     p.Shape(s.accent);
     p.RoundRect(14, 16, W - 28, H - 34, 6);
     p.Shape(n >= 6 ? Palette::Red : s.base.Lighter(0.1), 0.8);
-    p.Circle(left ? W * 0.62 : W * 0.38, H * 0.42, 6);
-    p.Shape(s.trim, 0.7);
+    for (int i = 0; i < 3; ++i) p.Line(20, 28 + i * 16, W - 20, 28 + i * 16, s.accent.WithAlpha(0.7), 4);
+    p.RoundRect(left ? W - 16 : 6, 10, 10, H - 20, 4);  // the post on the aisle side
+    p.Shape(s.accent.Darker(0.15), 0.7);
 }
 
 void TableArt::WaitTable(Painter& p, int n) {
