@@ -141,9 +141,8 @@ bool Prefs::Prepare(std::string* error) {
         sqlite3_stmt** stmt;
         const char* sql;
     } statements[] = {
-        {&get_, "SELECT value FROM prefs WHERE key = ?1"},
+        {&all_, "SELECT key, value FROM prefs"},
         {&set_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
-        {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
         {&del_, "DELETE FROM prefs WHERE key = ?1"},
         {&wipe_, "DELETE FROM prefs"},
     };
@@ -152,6 +151,33 @@ bool Prefs::Prepare(std::string* error) {
             *error = sqlite3_errmsg(db_);
             return false;
         }
+    }
+    return LoadAll(error);
+}
+
+bool Prefs::LoadAll(std::string* error) {
+    values_.clear();
+    StmtReset guard{all_};
+    int rc;
+    while ((rc = sqlite3_step(all_)) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all_, 0));
+        std::string k(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(all_, 0)));
+        switch (sqlite3_column_type(all_, 1)) {
+            case SQLITE_INTEGER:
+                values_[k] = static_cast<std::int64_t>(sqlite3_column_int64(all_, 1));
+                break;
+            case SQLITE_TEXT: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(all_, 1));
+                values_[k] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(all_, 1)));
+                break;
+            }
+            default:
+                values_[k] = std::monostate{};
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        *error = sqlite3_errmsg(db_);
+        return false;
     }
     return true;
 }
@@ -201,7 +227,7 @@ Prefs::OpenResult Prefs::Open(const std::string& profileDir) {
         return prefs->Prepare(error);
     };
     auto closeDb = [&] {
-        for (sqlite3_stmt** s : {&prefs->get_, &prefs->set_, &prefs->has_, &prefs->del_, &prefs->wipe_}) {
+        for (sqlite3_stmt** s : {&prefs->all_, &prefs->set_, &prefs->del_, &prefs->wipe_}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -252,7 +278,7 @@ std::unique_ptr<Prefs> Prefs::OpenInMemory() {
 
 Prefs::~Prefs() {
     StopCheckpointer();
-    for (sqlite3_stmt* s : {get_, set_, has_, del_, wipe_}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {all_, set_, del_, wipe_}) sqlite3_finalize(s);
     if (db_) sqlite3_close_v2(db_);
     if (lockFd_ >= 0) ::close(lockFd_);  // releases the profile lock
     if (g_current == this) g_current = nullptr;
@@ -322,50 +348,59 @@ bool Prefs::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key
     return false;
 }
 
-bool Prefs::HasKey(std::string_view key) {
-    StmtReset guard{has_};
-    BindKey(has_, key);
-    return sqlite3_step(has_) == SQLITE_ROW;
-}
+bool Prefs::HasKey(std::string_view key) { return values_.find(key) != values_.end(); }
 
 std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) {
-    StmtReset guard{get_};
-    BindKey(get_, key);
-    if (sqlite3_step(get_) != SQLITE_ROW || sqlite3_column_type(get_, 0) != SQLITE_INTEGER) return defaultValue;
-    return static_cast<std::int32_t>(sqlite3_column_int64(get_, 0));
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const std::int64_t* v = std::get_if<std::int64_t>(&it->second);
+    return v ? static_cast<std::int32_t>(*v) : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    StmtReset guard{get_};
-    BindKey(get_, key);
-    if (sqlite3_step(get_) != SQLITE_ROW || sqlite3_column_type(get_, 0) != SQLITE_TEXT) return std::string(defaultValue);
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_, 0)));
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(defaultValue);
 }
 
 void Prefs::SetInt(std::string_view key, std::int32_t value) {
     StmtReset guard{set_};
     BindKey(set_, key);
     sqlite3_bind_int64(set_, 2, value);
-    if (Step(set_, "write", key)) AfterWrite();
+    if (!Step(set_, "write", key)) return;
+    Remember(key, static_cast<std::int64_t>(value));
+    AfterWrite();
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     StmtReset guard{set_};
     BindKey(set_, key);
     BindText(set_, 2, value);
-    if (Step(set_, "write", key)) AfterWrite();
+    if (!Step(set_, "write", key)) return;
+    Remember(key, std::string(value));
+    AfterWrite();
+}
+
+void Prefs::Remember(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) it->second = std::move(value);
+    else values_.emplace(std::string(key), std::move(value));
 }
 
 void Prefs::DeleteKey(std::string_view key) {
     StmtReset guard{del_};
     BindKey(del_, key);
-    if (Step(del_, "delete", key)) AfterWrite();
+    if (!Step(del_, "delete", key)) return;
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    AfterWrite();
 }
 
 void Prefs::DeleteAll() {
     StmtReset guard{wipe_};
-    if (Step(wipe_, "wipe", "*")) AfterWrite();
+    if (!Step(wipe_, "wipe", "*")) return;
+    values_.clear();
+    AfterWrite();
 }
 
 }  // namespace engine

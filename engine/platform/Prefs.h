@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
+#include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -73,11 +75,21 @@ private:
     void CheckpointerLoop();
     void AfterWrite();
     bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+    bool LoadAll(std::string* error);
+    void Remember(std::string_view key, std::variant<std::monostate, std::int64_t, std::string> value);
+
+    // Every row, read once at open: this process holds the profile lock, so nobody else changes the file,
+    // and reads at start cost a hash lookup instead of a SQLite read transaction each.
+    using Value = std::variant<std::monostate, std::int64_t, std::string>;  // monostate: a kind we never write
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* all_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
-    sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
     sqlite3_stmt* wipe_ = nullptr;
     std::string path_;
