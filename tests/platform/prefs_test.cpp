@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "data/TempProfile.h"
 #include "engine/core/LogCapture.h"
@@ -124,6 +126,23 @@ TEST(Prefs, ManyWritesKeepTheLogBounded) {
     opened.prefs->SetInt("after", 1);
     EXPECT_LT(fs::file_size(profile.dir + "/prefs.db-wal"), 8u << 20);
     EXPECT_EQ(opened.prefs->GetInt("k49"), 19999);
+}
+
+// Without the pause checkpoint: once writes pause, the background connection folds the log in and the next
+// write starts it over.
+TEST(Prefs, BackgroundCheckpointsLetTheLogStartOver) {
+    lktest::TempProfile profile;
+    auto opened = Prefs::Open(profile.dir);
+    for (int i = 0; i < 3000; ++i) opened.prefs->SetInt("k" + std::to_string(i % 50), i);
+    std::string wal = profile.dir + "/prefs.db-wal";
+    ASSERT_GT(fs::file_size(wal), 6u << 20);
+    bool restarted = false;
+    for (int tries = 0; tries < 40 && !restarted; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        opened.prefs->SetInt("tick", tries);
+        restarted = fs::file_size(wal) <= 4u << 20;
+    }
+    EXPECT_TRUE(restarted) << "the log still holds " << fs::file_size(wal) << " bytes";
 }
 
 // Child side of the kill test: writes numbered keys and reports each returned write on a pipe.
