@@ -3,8 +3,10 @@
 
 #include <exception>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 namespace {
@@ -14,12 +16,17 @@ Engine* g_engine = nullptr;
 Engine::Engine() {
     Time::Reset();
     scene_ = std::make_unique<Scene>();
+    routines_ = std::make_unique<RoutineScheduler>();
+    previous_ = g_engine;
     g_engine = this;
+    AddHook(FramePhase::Routines, "routines", [this] { routines_->Tick(); });
 }
 
 Engine::~Engine() {
+    // Routine frames go first: they may hold handles into the scene.
+    routines_.reset();
     scene_.reset();
-    if (g_engine == this) g_engine = nullptr;
+    if (g_engine == this) g_engine = previous_;
 }
 
 Engine* Engine::Current() { return g_engine; }
@@ -55,6 +62,7 @@ void Engine::RunHooks(FramePhase phase) {
 //   behaviour in scene order -> routines resume -> tweens advance -> LateUpdate -> deferred destroys -> render.
 void Engine::Step(float realDelta) {
     Time::BeginFrame(realDelta);
+    Clock::Advance(Time::unscaledDeltaTime());  // a manual (headless) clock moves with the frames
     RunHooks(FramePhase::Platform);
     RunHooks(FramePhase::Input);
     fixedAccumulator_ += Time::deltaTime();

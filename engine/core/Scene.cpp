@@ -21,13 +21,15 @@ void ForEachDepthFirst(const std::vector<std::unique_ptr<GameObject>>& list, boo
 }
 }  // namespace
 
+// The newest scene is current while it lives (tests may make one inside another's lifetime).
 Scene::Scene() {
-    if (!g_current) g_current = this;
+    previous_ = g_current;
+    g_current = this;
 }
 
 Scene::~Scene() {
     Clear();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) g_current = previous_;
 }
 
 Scene* Scene::Current() { return g_current; }
@@ -44,6 +46,20 @@ GameObject* Scene::Add(std::unique_ptr<GameObject> tree, GameObject* parent) {
     raw->SetSceneRecursive(this);
     raw->RefreshSubtree();
     return raw;
+}
+
+void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> trees) {
+    std::vector<GameObject*> added;
+    added.reserve(trees.size());
+    for (auto& t : trees) {
+        if (!t) continue;
+        added.push_back(t.get());
+        t->parent_ = nullptr;
+        t->SetSceneRecursive(this);
+        roots_.push_back(std::move(t));
+    }
+    for (GameObject* g : added)
+        if (g->scene_ == this && !g->parent_) g->RefreshSubtree();
 }
 
 GameObject* Scene::Find(std::string_view path) const {
