@@ -13,6 +13,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -32,7 +33,8 @@ struct Rgba {
 class FrameRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SpriteAtlas::SetResourceRoot(lktest::WriteTestAtlas());
+        oldRoot = Resources::Root();
+        Resources::SetRoot(lktest::WriteTestAtlas());
         device = RenderDevice::CreateSoftware(540, 960);
         ASSERT_TRUE(device);
         renderer = std::make_unique<FrameRenderer>(engine, device.get());
@@ -41,7 +43,7 @@ protected:
         canvasGo->AddComponent<Canvas>();
         canvasGo->AddComponent<CanvasScaler>();
     }
-    void TearDown() override { SpriteAtlas::SetResourceRoot("res"); }
+    void TearDown() override { Resources::SetRoot(oldRoot); }
 
     // An object anchored at the canvas origin: `x, y` is its centre in canvas units.
     GameObject* Place(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
@@ -88,6 +90,7 @@ protected:
         if (frame) SDL_FreeSurface(frame);
     }
 
+    std::filesystem::path oldRoot;
     Engine engine;
     std::unique_ptr<RenderDevice> device;
     std::unique_ptr<FrameRenderer> renderer;
