@@ -359,8 +359,18 @@ void Prefs::AfterWrite() {
 
 void Prefs::Checkpoint() {
     if (!db_ || path_ == ":memory:") return;
-    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db_));
+    // The background connection may be checkpointing right now (then ours is refused as busy): going to the
+    // background is worth a short wait for the whole log to be folded in.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        int logFrames = 0, done = 0;
+        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &done);
+        if (rc == SQLITE_OK && done >= logFrames) return;
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
+            Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db_));
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 bool Prefs::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {

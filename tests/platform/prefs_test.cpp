@@ -146,7 +146,7 @@ TEST(Prefs, BackgroundCheckpointsLetTheLogStartOver) {
 }
 
 // Child side of the kill test: writes numbered keys and reports each returned write on a pipe.
-TEST(PrefsKill, ChildWriter) {
+TEST(PrefsKill, DISABLED_ChildWriter) {
     const char* dir = std::getenv("LK_PREFS_CHILD_DIR");
     const char* fdText = std::getenv("LK_PREFS_CHILD_FD");
     if (!dir || !fdText) GTEST_SKIP() << "runs only as the child of PrefsKill.WritesThatReturnedSurviveSigkill";
@@ -175,8 +175,9 @@ TEST(PrefsKill, WritesThatReturnedSurviveSigkill) {
         env.push_back(fdEnv.data());
         env.push_back(nullptr);
         std::string exe = fs::read_symlink("/proc/self/exe").string();
-        std::string filter = "--gtest_filter=PrefsKill.ChildWriter";
-        char* argv[] = {exe.data(), filter.data(), nullptr};
+        std::string filter = "--gtest_filter=PrefsKill.DISABLED_ChildWriter";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, env.data()), 0);
         ::close(fds[1]);
