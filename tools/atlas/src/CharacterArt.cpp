@@ -80,7 +80,7 @@ Look CharacterArt::GuestLook(const std::string& res) {
         l.glasses = Has(res, "office");
         l.hairStyle = 0;
     }
-    if (Has(res, "old") || Has(res, "grand") || Has(res, "elder")) {
+    if (Has(res, "old") || Has(res, "gran") || Has(res, "elder")) {
         l.hair = Palette::Grey.Lighter(0.3);
         l.hairStyle = Has(res, "granny") ? 3 : 4;
         l.top = Has(res, "granny") ? Palette::Purple : Palette::Wood;
