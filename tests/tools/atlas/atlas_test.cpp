@@ -322,6 +322,18 @@ TEST(AtlasBuild, BrokenInputsFailWithTheirFileName) {
     AtlasBuilder b(c);
     EXPECT_FALSE(b.ApplyOverrides(dir.string(), err));
     EXPECT_NE(err.find("broken.png"), std::string::npos) << err;
+    fs::remove(dir / "broken.png");
+
+    // A hand-made sprite too big for a page names itself instead of failing somewhere in the packer.
+    cairo_surface_t* big = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2100, 8);
+    ASSERT_EQ(cairo_surface_write_to_png(big, (dir / "huge_banner.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(big);
+    SpriteCatalog c2;
+    AtlasBuilder b2(c2);
+    ASSERT_TRUE(b2.ApplyOverrides(dir.string(), err)) << err;
+    b2.Render(1);
+    EXPECT_FALSE(b2.Pack(err));
+    EXPECT_NE(err.find("huge_banner"), std::string::npos) << err;
     fs::remove_all(dir);
 }
 
