@@ -215,6 +215,22 @@ TEST(AtlasNames, EveryNameTheFixtureDataUsesExists) {
     EXPECT_EQ(Missing(c, ArtRecipes::RequiredNames(data)), "");
 }
 
+// Once the bake tool has run, the real record sets must be fully drawn too.
+TEST(AtlasNames, EveryNameTheBakedDataUsesExists) {
+    const std::string dir = LK_BAKED_DATA_DIR;
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no baked data at " << dir;
+    GameData data;
+    std::string err;
+    ASSERT_TRUE(data.Load(dir, err)) << err;
+    SpriteCatalog c;
+    std::vector<std::string> unknown, warnings;
+    ArtRecipes::Build(c, GameData::Defaults(), &data, unknown, warnings);
+    std::string problems;
+    for (const auto& u : unknown) problems += "  " + u + "\n";
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(Missing(c, ArtRecipes::RequiredNames(data)), "");
+}
+
 // Sprite names written in layout files (templates and the scene) must exist too.
 TEST(AtlasNames, EverySpriteNamedInTemplatesAndSceneExists) {
     SpriteCatalog c = BuildWithFixture();

@@ -268,6 +268,8 @@ void Chibi::Head(Painter& p, const Look& look, const Pose& pose, double cx, doub
 void Chibi::Hair(Painter& p, const Look& look, double cx, double cy, bool back) {
     cairo_t* cr = p.Cr();
     const double r = kHeadR;
+    // Spikes and buns stay under a hat that covers the crown.
+    const bool covered = look.hat != Look::Hat::None && look.hat != Look::Hat::Bow && look.hat != Look::Hat::Headband;
     if (look.hairStyle == 4) {
         // Elder: bald crown, grey tufts at the sides.
         p.Ellipse(cx - r + 4, cy - 2, 7, 10);
@@ -299,7 +301,7 @@ void Chibi::Hair(Painter& p, const Look& look, double cx, double cy, bool back) 
             p.Ellipse(cx + r + 2, cy + 14, 8, 14);
             p.Shape(look.hair);
         }
-        if (look.hairStyle == 3) {
+        if (look.hairStyle == 3 && !covered) {
             p.Circle(cx, cy - r - 2, 9);
             p.Shape(look.hair);
         }
@@ -322,14 +324,14 @@ void Chibi::Hair(Painter& p, const Look& look, double cx, double cy, bool back) 
     cairo_curve_to(cr, cx - 18, cy - 14, cx - r + 2, cy - 10, cx - r - 1, cy + 4);
     cairo_close_path(cr);
     p.Shape(look.hair);
-    if (look.hairStyle == 5) {
+    if (look.hairStyle == 5 && !covered) {
         for (int i = 0; i < 4; ++i) {
             double x = cx - 18 + i * 12;
             p.Poly({{x - 6, cy - r + 4}, {x + 1, cy - r - 10}, {x + 6, cy - r + 4}});
             p.Shape(look.hair);
         }
     }
-    if (look.hairStyle == 3) {
+    if (look.hairStyle == 3 && !covered) {
         p.Circle(cx + 2, cy - r - 4, 10);
         p.Shape(look.hair);
     }
