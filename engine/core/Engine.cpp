@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -55,6 +56,7 @@ void Engine::RunHooks(FramePhase phase) {
 //   behaviour in scene order -> routines resume -> tweens advance -> LateUpdate -> deferred destroys -> render.
 void Engine::Step(float realDelta) {
     Time::BeginFrame(realDelta);
+    Clock::Advance(Time::unscaledDeltaTime());  // a manual (headless) clock moves with the frames
     RunHooks(FramePhase::Platform);
     RunHooks(FramePhase::Input);
     fixedAccumulator_ += Time::deltaTime();

@@ -46,6 +46,20 @@ GameObject* Scene::Add(std::unique_ptr<GameObject> tree, GameObject* parent) {
     return raw;
 }
 
+void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> trees) {
+    std::vector<GameObject*> added;
+    added.reserve(trees.size());
+    for (auto& t : trees) {
+        if (!t) continue;
+        added.push_back(t.get());
+        t->parent_ = nullptr;
+        t->SetSceneRecursive(this);
+        roots_.push_back(std::move(t));
+    }
+    for (GameObject* g : added)
+        if (g->scene_ == this && !g->parent_) g->RefreshSubtree();
+}
+
 GameObject* Scene::Find(std::string_view path) const {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     if (path.empty()) return nullptr;

@@ -24,6 +24,8 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Takes a detached subtree into the scene (as a root, or under parent).
     GameObject* Add(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+    // Takes several roots at once: all of them are in the scene before the first Awake runs.
+    void AddRoots(std::vector<std::unique_ptr<GameObject>> trees);
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // "Root/child/grandchild"; a leading "/" is allowed. Inactive objects are found too.
