@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 namespace {
@@ -15,12 +16,17 @@ Engine* g_engine = nullptr;
 Engine::Engine() {
     Time::Reset();
     scene_ = std::make_unique<Scene>();
+    routines_ = std::make_unique<RoutineScheduler>();
+    previous_ = g_engine;
     g_engine = this;
+    AddHook(FramePhase::Routines, "routines", [this] { routines_->Tick(); });
 }
 
 Engine::~Engine() {
+    // Routine frames go first: they may hold handles into the scene.
+    routines_.reset();
     scene_.reset();
-    if (g_engine == this) g_engine = nullptr;
+    if (g_engine == this) g_engine = previous_;
 }
 
 Engine* Engine::Current() { return g_engine; }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RoutineScheduler;
+
 enum class FramePhase { Platform, Input, Fixed, Update, Routines, Tweens, LateUpdate, Destroy, Render, Count };
 
 class Engine {
@@ -21,6 +23,7 @@ public:
     static Engine* Current();
 
     Scene& scene() { return *scene_; }
+    RoutineScheduler& routines() { return *routines_; }
 
     // One frame of the given real duration.
     void Step(float realDelta);
@@ -43,8 +46,10 @@ private:
     void RunHooks(FramePhase phase);
 
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<RoutineScheduler> routines_;
     std::vector<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
     int nextHookId_ = 1;
+    Engine* previous_ = nullptr;  // engines nest in tests; the inner one is current while it lives
     float fixedAccumulator_ = 0;
     bool quitRequested_ = false;
 };

@@ -21,13 +21,15 @@ void ForEachDepthFirst(const std::vector<std::unique_ptr<GameObject>>& list, boo
 }
 }  // namespace
 
+// The newest scene is current while it lives (tests may make one inside another's lifetime).
 Scene::Scene() {
-    if (!g_current) g_current = this;
+    previous_ = g_current;
+    g_current = this;
 }
 
 Scene::~Scene() {
     Clear();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) g_current = previous_;
 }
 
 Scene* Scene::Current() { return g_current; }

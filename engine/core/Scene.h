@@ -61,6 +61,7 @@ private:
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     std::vector<Behaviour*> passScratch_;
+    Scene* previous_ = nullptr;
 };
 
 }  // namespace engine
