@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
-#include "game/ui/UIManager.h"
+#include "game/core/TypeName.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ public:
         engine::GameObject* child = FindSceneObject(soure, name);
         if (!child) return nullptr;
         T* t = child->GetComponent<T>();
-        if (!t) LogMissingComponent(child->name(), UIClassName(typeid(T)));
+        if (!t) LogMissingComponent(child->name(), TypeNameOf<T>());
         return t;
     }
     template <class T>

@@ -1,17 +1,14 @@
 // Window tables, the open/close/show/hide steps and the removal of windows for good.
 #include "game/ui/UIManager.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <memory>
 #include <stdexcept>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/ui/PoolManager.h"
 #include "game/ui/UILayerManager.h"
 #include "game/ui/UIStackManager.h"
 #include "game/ui/UISystemManager.h"
@@ -33,15 +30,6 @@ bool UIManager::hasInit = false;
 engine::Vec2 UIManager::canvasSize;
 UIManager::WindowBuilder UIManager::s_builder;
 UIManager::WindowDisposer UIManager::s_disposer;
-
-std::string UIClassName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    if (auto pos = name.rfind("::"); pos != std::string::npos) name = name.substr(pos + 2);
-    return name;
-}
 
 namespace {
 
@@ -145,16 +133,13 @@ UIStackManager* UIManager::GetUIStackManager() {
 }
 
 UIWindowBase* UIManager::CreateUIWindow(const std::string& UIName) {
-    GameObject* go = nullptr;
-    if (s_builder) {
-        go = s_builder(UIName);
-    } else {
-        throw std::runtime_error("UIManager has no window builder for " + UIName);
-    }
+    // Always a new object, active and without a parent; a missing template throws from the pool manager.
+    GameObject* go = s_builder ? s_builder(UIName) : PoolManager::CreateSceneObject(UIName, nullptr, true);
     if (!go) throw std::runtime_error("PoolManager 加载失败：" + UIName);
     auto* ui = go->GetComponent<UIWindowBase>();
     if (!ui) {
-        engine::Scene::Destroy(go);
+        if (s_builder) engine::Scene::Destroy(go);
+        else PoolManager::Destory(go);
         throw std::runtime_error(UIName + " template has no UIWindowBase component");
     }
     ui->UIName = UIName;
@@ -219,7 +204,7 @@ void UIManager::CloseUIWindowByDestory(UIWindowBase* ui) {
     RemoveUI(ui);
     GetUIStackManager()->OnUIClose(ui);
     if (s_disposer) s_disposer(ui->gameObject(), false);
-    else engine::Scene::Destroy(ui->gameObject());
+    else PoolManager::Destory(ui->gameObject());
 }
 
 void UIManager::ShowUI(const std::string& uiName) {
@@ -333,13 +318,9 @@ void UIManager::DisposeObject(UIWindowBase* ui, bool isRecycle) {
     // layer would then reach a destroyed window.
     if (UIStackManager* stacks = GetUIStackManager()) stacks->OnUIClose(ui);
     GameObject* go = ui->gameObject();
-    if (s_disposer) {
-        s_disposer(go, isRecycle);
-    } else if (isRecycle) {
-        go->SetActive(false);
-    } else {
-        engine::Scene::Destroy(go);
-    }
+    if (s_disposer) s_disposer(go, isRecycle);
+    else if (isRecycle) PoolManager::DestoryByRecycle(go, true);
+    else PoolManager::Destory(go);
 }
 
 void UIManager::DestotyUI(UIWindowBase* ui, bool isRecycle) {

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec.h"
+#include "game/core/TypeName.h"
 #include "game/ui/UICallBack.h"
 #include "game/ui/UIType.h"
 #include "game/ui/UIWindowBase.h"
@@ -17,9 +18,6 @@ namespace game {
 
 class UILayerManager;
 class UIStackManager;
-
-// The bare class name of a type ("game::PanelHome" -> "PanelHome"): the window and template name.
-std::string UIClassName(const std::type_info& type);
 
 class UIManager : public engine::Behaviour {
 public:
@@ -35,7 +33,7 @@ public:
     static bool hasInit;
     static engine::Vec2 canvasSize;
 
-    // Where window objects come from and go to (the pool manager; tests put their own here).
+    // Where window objects come from and go to: the pool manager unless set (tests build windows in code).
     using WindowBuilder = std::function<engine::GameObject*(const std::string& name)>;
     using WindowDisposer = std::function<void(engine::GameObject* go, bool isRecycle)>;
     static void SetWindowBuilder(WindowBuilder builder);
@@ -90,7 +88,7 @@ public:
 
     template <class T>
     static std::string NameOf() {
-        return UIClassName(typeid(T));
+        return TypeNameOf<T>();
     }
     template <class T>
     static T* OpenUIWindow() {
