@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/tweens/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -17,14 +18,17 @@ Engine::Engine() {
     Time::Reset();
     scene_ = std::make_unique<Scene>();
     routines_ = std::make_unique<RoutineScheduler>();
+    tweens_ = std::make_unique<TweenManager>();
     previous_ = g_engine;
     g_engine = this;
     AddHook(FramePhase::Routines, "routines", [this] { routines_->Tick(); });
+    AddHook(FramePhase::Tweens, "tweens", [this] { tweens_->Tick(); });
 }
 
 Engine::~Engine() {
-    // Routine frames go first: they may hold handles into the scene.
+    // Routine frames and tweens go first: they may hold handles into the scene.
     routines_.reset();
+    tweens_.reset();
     scene_.reset();
     if (g_engine == this) g_engine = previous_;
 }

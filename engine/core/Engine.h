@@ -10,6 +10,7 @@
 namespace engine {
 
 class RoutineScheduler;
+class TweenManager;
 
 enum class FramePhase { Platform, Input, Fixed, Update, Routines, Tweens, LateUpdate, Destroy, Render, Count };
 
@@ -24,6 +25,7 @@ public:
 
     Scene& scene() { return *scene_; }
     RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
 
     // One frame of the given real duration.
     void Step(float realDelta);
@@ -47,6 +49,7 @@ private:
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
     std::vector<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
     int nextHookId_ = 1;
     Engine* previous_ = nullptr;  // engines nest in tests; the inner one is current while it lives
