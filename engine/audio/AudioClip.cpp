@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,14 +12,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 struct Library {
-    std::string root = [] {
-        const char* env = std::getenv("LK_RES_DIR");
-        return std::string(env && *env ? env : "res");
-    }();
+    std::filesystem::path root;  // the resource root the clips were read from
     bool loaded = false;
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
 };
@@ -41,9 +38,11 @@ float WavSeconds(const std::string& path) {
 
 void LoadLibrary() {
     Library& lib = Lib();
-    if (lib.loaded) return;
+    if (lib.loaded && lib.root == Resources::Root()) return;
     lib.loaded = true;
-    std::filesystem::path dir = std::filesystem::path(lib.root) / "Audio";
+    lib.root = Resources::Root();
+    lib.clips.clear();
+    std::filesystem::path dir = lib.root / "Audio";
     std::ifstream in(dir / "Audio.json", std::ios::binary);
     if (!in) return;
     std::stringstream ss;
@@ -62,11 +61,7 @@ void LoadLibrary() {
 }
 }  // namespace
 
-void AudioClip::SetResourceRoot(std::string root) {
-    Lib().root = std::move(root);
-    Lib().loaded = false;
-    Lib().clips.clear();
-}
+void AudioClip::Reload() { Lib().loaded = false; }
 
 std::shared_ptr<AudioClip> AudioClip::Find(const std::string& name) {
     LoadLibrary();

@@ -10,10 +10,11 @@ namespace engine {
 
 class AudioClip {
 public:
-    // Clips listed in <root>/Audio/Audio.json: {"clips":[{"name","file","seconds","loop"}]}; nullptr (no log
-    // line) when the name is not listed.
+    // Clips listed in <resource root>/Audio/Audio.json: {"clips":[{"name","file","seconds","loop"}]}; nullptr
+    // (no log line) when the name is not listed. Read once per resource root.
     static std::shared_ptr<AudioClip> Find(const std::string& name);
-    static void SetResourceRoot(std::string root);
+    // Reads Audio.json again on the next lookup (tests that write their own).
+    static void Reload();
     static std::vector<std::string> Names();
     // A clip from a file (length read from a WAV header; pass it for OGG files).
     static std::shared_ptr<AudioClip> FromFile(std::string name, std::string path, float seconds = -1, bool loop = false);

@@ -1,7 +1,6 @@
 // Atlas index reading and sprite lookup.
 #include "engine/render/SpriteAtlas.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,28 +8,17 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
-std::string& Root() {
-    static std::string root = [] {
-        const char* env = std::getenv("LK_RES_DIR");
-        return std::string(env && *env ? env : "res");
-    }();
-    return root;
-}
 std::map<std::string, std::shared_ptr<SpriteAtlas>>& Cache() {
     static std::map<std::string, std::shared_ptr<SpriteAtlas>> cache;
     return cache;
 }
 }  // namespace
 
-void SpriteAtlas::SetResourceRoot(std::string root) {
-    Root() = std::move(root);
-    Cache().clear();
-}
-const std::string& SpriteAtlas::ResourceRoot() { return Root(); }
 void SpriteAtlas::ClearCache() { Cache().clear(); }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath) {
@@ -77,12 +65,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath) {
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Named(const std::string& name) {
     auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    std::string path = (std::filesystem::path(Root()) / name / (name + ".json")).string();
+    // Keyed by the full path, so a changed resource root finds its own atlas.
+    std::string path = (Resources::Root() / name / (name + ".json")).string();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<SpriteAtlas> atlas;
     if (std::filesystem::exists(path)) atlas = Load(path);
     // A missing atlas is remembered too, so each lookup does not hit the disk again.
-    cache[name] = atlas;
+    cache[path] = atlas;
     return atlas;
 }
 

@@ -20,8 +20,6 @@ public:
 
     // Atlases by name under the resource root ("Image" -> <root>/Image/Image.json), loaded once and kept.
     static std::shared_ptr<SpriteAtlas> Named(const std::string& name);
-    static void SetResourceRoot(std::string root);
-    static const std::string& ResourceRoot();
     // Drops the cached named atlases (tests that write their own atlas).
     static void ClearCache();
 
