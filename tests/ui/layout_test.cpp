@@ -1,14 +1,21 @@
 // Layout helpers: typed child lookup, safe-area offsets, drag routing and the row click of ScrollHelper.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Resources.h"
+#include "game/ui/GUtil.h"
 #include "game/ui/ScrollHelper.h"
 #include "game/ui/UIAdapt.h"
 #include "game/ui/UIExpand.h"
+#include "game/ui/UIStrench.h"
 
 using namespace game;
 using engine::GameObject;
@@ -140,6 +147,58 @@ TEST_F(ScrollHelperTest, RowClickNeedsAQuickTapInPlace) {
     e.position = {101, 200};  // moved a whole unit
     helper->OnPointerClick(e);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(UIStrenchTest, TwoPressesBringThePanelAndTheArrowBack) {
+    engine::Engine eng;
+    GameObject* panel = eng.scene().CreateObject("Panel");
+    panel->rect().sizeDelta = {409, 158};
+    GameObject* arrow = panel->CreateChild("Arrow");
+    auto* strench = panel->AddComponent<UIStrench>();
+    strench->rect = panel;
+    strench->narrow = arrow;
+
+    strench->Btn_Arrow();
+    EXPECT_FALSE(strench->isOn);
+    EXPECT_EQ(arrow->rect().localScale, engine::Vec3(-1, 1, 1));
+    for (int i = 0; i < 10; ++i) eng.Step(0.02f);
+    EXPECT_GT(panel->rect().sizeDelta.x, 136);  // still moving at 0.2 s
+    for (int i = 0; i < 6; ++i) eng.Step(0.02f);
+    EXPECT_EQ(panel->rect().sizeDelta, engine::Vec2(136, 158));
+
+    strench->Btn_Arrow();
+    for (int i = 0; i < 16; ++i) eng.Step(0.02f);
+    EXPECT_TRUE(strench->isOn);
+    EXPECT_EQ(panel->rect().sizeDelta, engine::Vec2(409, 158));
+    EXPECT_EQ(arrow->rect().localScale, engine::Vec3(1, 1, 1));
+}
+
+TEST(GUtilTest, SpritesComeFromTheImageAtlasAndMissingNamesGiveNoneQuietly) {
+    auto oldRoot = engine::Resources::Root();
+    auto dir = std::filesystem::temp_directory_path() / "lk_gutil_atlas";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Image");
+    std::ofstream(dir / "Image/Image.json")
+        << R"({"pages": ["Image_0.png"], "sprites": {"waiter_1": {"page": 0, "x": 0, "y": 0, "w": 64, "h": 80}}})";
+    engine::Resources::SetRoot(dir);
+    engine::SpriteAtlas::ClearCache();
+    GUtil::ClearCache();
+    LogCapture log;
+    auto sprite = GUtil::GetSprite("waiter_1");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->h, 80);
+    EXPECT_EQ(GUtil::GetSprite("no_such_sprite"), nullptr);
+    EXPECT_EQ(GUtil::GetSprite("waiter_1", 3)->w, 64);  // read afresh
+    EXPECT_EQ(GUtil::GetSprite("waiter_1", -1), sprite);
+    EXPECT_TRUE(log.lines().empty());
+
+    // The kept atlas is not read again.
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(GUtil::GetSprite("waiter_1"), sprite);
+    EXPECT_EQ(GUtil::GetSprite("waiter_1", 0), nullptr);
+    engine::Resources::SetRoot(oldRoot);
+    engine::SpriteAtlas::ClearCache();
+    GUtil::ClearCache();
 }
 
 }  // namespace
