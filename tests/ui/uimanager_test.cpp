@@ -7,6 +7,8 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/ui/UITestScene.h"
 
 using namespace game;
@@ -420,6 +422,36 @@ TEST(UIBaseTest, GetObjectLooksUpObjsListByNameAndCaches) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "get object is not find -> please add to objList <color=red>Missing</color>");
     }
+}
+
+TEST(UIBaseTest, TypedLookupsCacheTheirAnswerAndLogAMissingComponentOnce) {
+    engine::Engine eng;
+    engine::GameObject* go = eng.scene().CreateObject("PanelX");
+    auto* ui = go->AddComponent<UIBase>();
+    engine::GameObject* close = go->CreateChild("Close");
+    auto* button = close->AddComponent<engine::Button>();
+    engine::GameObject* title = go->CreateChild("Title");
+    title->AddComponent<engine::Text>();
+    ui->objsList = {close, title};
+
+    int clicks = 0;
+    int id = ui->AddOnClickListener("Close", [&] { ++clicks; });
+    button->Click();
+    EXPECT_EQ(clicks, 1);
+    ui->RemoveOnClickListener("Close", id);
+    button->Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ui->GetButton("Close"), button);
+    EXPECT_EQ(ui->GetText("Title"), title->GetComponent<engine::Text>());
+
+    LogCapture log;
+    EXPECT_EQ(ui->GetButton("Title"), nullptr);
+    EXPECT_EQ(ui->AddOnClickListener("Title", [] {}), 0);
+    EXPECT_EQ(ui->GetImage("Close"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "get compoment is not find -> Title Button"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "get compoment is not find -> Close Image"));
+    EXPECT_EQ(ui->buttons.count("Title"), 1u);
 }
 
 }  // namespace
