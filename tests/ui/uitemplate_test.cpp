@@ -7,9 +7,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/resources/Resources.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/IApplicationStatus.h"
+#include "game/ui/PanelDebug.h"
 #include "game/ui/PoolManager.h"
 #include "game/ui/ResPath.h"
 #include "game/ui/UILayerManager.h"
@@ -59,7 +63,9 @@ protected:
               ("lk_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "templates");
-        std::ofstream(dir / "TemplatePath") << "PanelTpl\ttemplates/PanelTpl\n";
+        std::ofstream(dir / "TemplatePath") << "PanelTpl\ttemplates/PanelTpl\nPanelDebug\ttemplates/PanelDebug\n";
+        std::filesystem::copy_file(std::filesystem::path(LK_SOURCE_DIR) / "content/templates/PanelDebug.json",
+                                   dir / "templates/PanelDebug.json");
         std::ofstream(dir / "templates/PanelTpl.json") << kWindow;
         engine::Resources::SetRoot(dir);
         ResPath::Init();
@@ -117,6 +123,38 @@ TEST_F(UITemplateTest, AppLaunchInitialisesTheWindowManagerForTheStates) {
     EXPECT_TRUE(IApplicationStatus::UIService()->IsOpen(opened));
     IApplicationStatus::UIService()->CloseUI(opened, true);
     EXPECT_FALSE(IApplicationStatus::UIService()->IsOpen(opened));
+}
+
+TEST_F(UITemplateTest, DebugPanelAppearsOnTheFirstLineAndShowsItselfForErrors) {
+    engine::GameObject* app = engine.scene().CreateObject("App");
+    auto* manager = app->AddComponent<ApplicationManager>();
+    manager->isLogError = true;
+    manager->AppLaunch();
+    engine::Log::Info("first line");
+    auto* view = dynamic_cast<PanelDebug*>(manager->debugPanel());
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* panel = view->panel();
+    EXPECT_EQ(panel->parent(), engine.scene().Find("UIManager/UICamera/PopUp"));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(view->text(), panel->FindChild("Scroll View/Viewport/debugText")->GetComponent<engine::Text>());
+    EXPECT_EQ(view->text()->text(), "first line\n");
+
+    engine::Log::Error("it broke");
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(view->text()->text(), "first line\n<color=red>it broke\n</color>");
+    panel->FindChild("Close")->GetComponent<engine::Button>()->Click();
+    EXPECT_FALSE(panel->activeSelf());
+    engine::Log::Warning("quiet");
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(UITemplateTest, WithoutIsLogErrorNoPanelIsBuilt) {
+    engine::GameObject* app = engine.scene().CreateObject("App");
+    auto* manager = app->AddComponent<ApplicationManager>();
+    manager->AppLaunch();
+    engine::Log::Error("an error nobody mirrors");
+    EXPECT_EQ(manager->debugPanel(), nullptr);
+    EXPECT_EQ(PoolManager::GetCreatePool().count("PanelDebug"), 0u);
 }
 
 }  // namespace
