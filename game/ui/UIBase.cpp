@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemplateContext.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +58,10 @@ void UIBase::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
         ctx.LinkList(*it, [this](std::vector<engine::GameObject*> list) {
             objsList.clear();
             for (auto* g : list) objsList.emplace_back(g);
+        });
+    if (auto it = fields.find("canvas"); it != fields.end() && it->is_string())
+        ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) {
+            canvas = g ? g->GetComponent<engine::Canvas>() : nullptr;
         });
 }
 

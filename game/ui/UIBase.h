@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class Image;
 class Text;
 }  // namespace engine
@@ -21,6 +22,8 @@ class UIBase : public engine::Behaviour {
 public:
     // The children the window's code looks up by name (set in the template).
     std::vector<engine::Ref<engine::GameObject>> objsList;
+    // The window's canvas (template value; the manager does not use it).
+    engine::Ref<engine::Canvas> canvas;
 
     // Child name -> object or component; filled on first lookup (a missing component is cached too).
     std::map<std::string, engine::Ref<engine::GameObject>> objects;
