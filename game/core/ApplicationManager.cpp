@@ -134,8 +134,10 @@ void ApplicationManager::ShowLogLine(const PendingLine& line) {
     }
     // Our log carries no stack traces, so the trace part of each entry is empty.
     const bool isError = line.level == engine::LogLevel::Error;
-    if (isError) debugText_ += "<color=red>" + line.text + "\n" + "</color>";
-    else debugText_ += line.text + "\n";
+    if (isError)
+        debugText_ += "<color=red>" + line.text + "\n" + "</color>";
+    else
+        debugText_ += line.text + "\n";
     TrimDebugText();
     if (!debugPanel_) return;
     debugPanel_->SetText(debugText_);

@@ -16,7 +16,8 @@ std::map<std::string, ApplicationStatusManager::Factory>& ApplicationStatusManag
 
 void ApplicationStatusManager::Init() {
     if (updateHook_) return;
-    updateHook_ = ApplicationManager::s_Update.Add("ApplicationStatusManager", &ApplicationStatusManager::Update);
+    updateHook_ =
+        ApplicationManager::s_Update.Add("ApplicationStatusManager", &ApplicationStatusManager::Update);
 }
 
 void ApplicationStatusManager::Update() {
@@ -29,8 +30,9 @@ void ApplicationStatusManager::EnterStatus(const std::string& name, const Args& 
 }
 
 void ApplicationStatusManager::EnterStatusLogic(const std::string& name, const Args& args) {
-    // Resolve the new state first: an unknown name must not leave the old state exited with nothing current.
-    IApplicationStatus* next = GetStatus(name);
+    // Checked first: an unknown name must not leave the old state exited with nothing current.
+    if (!status.count(name) && !Factories().count(name))
+        throw std::runtime_error("status not exist ->" + name);
     if (curAppStatus) {
         try {
             curAppStatus->OnExitStatus();
@@ -38,6 +40,7 @@ void ApplicationStatusManager::EnterStatusLogic(const std::string& name, const A
             engine::Log::Error("ExistStatus error " + name + e.what());
         }
     }
+    IApplicationStatus* next = GetStatus(name);
     curAppStatusName = name;
     curAppStatus = next;
     try {

@@ -9,6 +9,11 @@
 namespace game {
 
 void DataManager::Init() {
+    if (hasInit_) {
+        engine::Log::Warning("DataManager Init called twice");
+        return;
+    }
+    hasInit_ = true;
     ModleList::Create();
     LoadData();
     ModleList::AfterLoad();
@@ -46,6 +51,7 @@ std::vector<std::string> DataManager::ModleNames() {
 }
 
 void DataManager::Clear() {
+    hasInit_ = false;
     index_.clear();
     modles_.clear();
 }

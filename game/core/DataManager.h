@@ -1,4 +1,4 @@
-// The model registry: creates every model once at start, loads them in registration order, hands them out by type.
+// The model registry: creates every model once, loads them in registration order, hands them out by type.
 #pragma once
 #include <memory>
 #include <stdexcept>
@@ -15,6 +15,7 @@ namespace game {
 class DataManager {
 public:
     // Creates the game's models in their fixed order (ModleList), loads them, then runs the after-load steps.
+    // Runs once: models are never reloaded.
     static void Init();
 
     // Registers a model under its type's bare name (TypeNameOf<T>). A second model under the same name is a
@@ -61,6 +62,7 @@ private:
     // A vector keeps insertion order (load order matters); the index answers lookups by name.
     static inline std::vector<Entry> modles_;
     static inline std::unordered_map<std::string, size_t> index_;
+    static inline bool hasInit_ = false;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The fixed model order. Each model's issue adds its line here, in this order (later models read earlier ones):
+// The fixed model order. Each model adds its line here, in this order (later models read earlier ones):
 //    1 Guide            "Guide"
 //    2 Decoration       "Decoration"
 //    3 DecorationPart   "DecorationPart"   (initial decorations look at 2)

@@ -1,4 +1,4 @@
-// A lazily created single instance reached through Inst(); use as `class PlayerInfo : public Singleton<PlayerInfo>`.
+// A lazily created single instance behind Inst(): `class PlayerInfo : public Singleton<PlayerInfo>`.
 #pragma once
 #include <memory>
 

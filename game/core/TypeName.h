@@ -18,8 +18,10 @@ concept HasFixedTypeName = requires {
 template <class T>
 const std::string& TypeNameOf() {
     static const std::string name = [] {
-        if constexpr (HasFixedTypeName<T>) return std::string(T::kName);
-        else return BareTypeName(typeid(T));
+        if constexpr (HasFixedTypeName<T>)
+            return std::string(T::kName);
+        else
+            return BareTypeName(typeid(T));
     }();
     return name;
 }

@@ -10,8 +10,8 @@ namespace game {
 
 class InputButtonClickRegisterInfo : public InputEventRegisterInfo {
 public:
-    // How a click action is put on and taken off a button object. Filled in by the UI widget layer, which owns
-    // the button class; without it the record registers its listener only.
+    // How a click action is put on and taken off a button object. Filled in by the UI widget layer,
+    // which owns the button class; without it the record registers its listener only.
     struct ClickBinding {
         std::function<int(engine::GameObject& button, std::function<void()> action)> add;
         std::function<void(engine::GameObject& button, int actionId)> remove;

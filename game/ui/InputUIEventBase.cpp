@@ -7,7 +7,10 @@ namespace game {
 
 InputUIEventBase::InputUIEventBase(std::string uiName, std::string componentName, InputUIEventType eventType,
                                    std::string parameter)
-    : name(std::move(uiName)), componmentName(std::move(componentName)), type(eventType), pram(std::move(parameter)) {}
+    : name(std::move(uiName)),
+      componmentName(std::move(componentName)),
+      type(eventType),
+      pram(std::move(parameter)) {}
 
 std::string InputUIEventBase::GetEventKey(const std::string& uiName, const std::string& componentName,
                                           InputUIEventType type, const std::string& pram) {
@@ -17,8 +20,11 @@ std::string InputUIEventBase::GetEventKey(const std::string& uiName, const std::
 std::string InputUIEventBase::GetEventKey() { return GetEventKey(name, componmentName, type, pram); }
 
 std::string InputUIEventBase::Serialize() {
-    engine::Json j{{"key", EventKey()}, {"name", name}, {"componmentName", componmentName},
-                   {"type", InputUIEventTypeName(type)}, {"pram", pram}};
+    engine::Json j{{"key", EventKey()},
+                   {"name", name},
+                   {"componmentName", componmentName},
+                   {"type", InputUIEventTypeName(type)},
+                   {"pram", pram}};
     return j.dump();
 }
 

@@ -4,7 +4,16 @@
 
 namespace game {
 
-enum class InputUIEventType { Click = 0, Scroll = 1, PressDown = 2, PressUp = 3, LongPress = 4, BeginDrag = 5, Drag = 6, EndDrag = 7 };
+enum class InputUIEventType {
+    Click = 0,
+    Scroll = 1,
+    PressDown = 2,
+    PressUp = 3,
+    LongPress = 4,
+    BeginDrag = 5,
+    Drag = 6,
+    EndDrag = 7
+};
 
 // "Click", "Scroll", "PressDown", "PressUp", "LongPress", "BeginDrag", "Drag", "EndDrag".
 std::string InputUIEventTypeName(InputUIEventType type);

@@ -8,7 +8,8 @@ class InputUIOnBeginDragEvent : public InputUIEventBase {
 public:
     InputUIOnBeginDragEvent() { type = InputUIEventType::BeginDrag; }
     InputUIOnBeginDragEvent(std::string uiName, std::string componentName, std::string parameter = {})
-        : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::BeginDrag, std::move(parameter)) {}
+        : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::BeginDrag,
+                           std::move(parameter)) {}
 };
 
 }  // namespace game

@@ -8,7 +8,8 @@ class InputUIOnClickEvent : public InputUIEventBase {
 public:
     InputUIOnClickEvent() { type = InputUIEventType::Click; }
     InputUIOnClickEvent(std::string uiName, std::string componentName, std::string parameter = {})
-        : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::Click, std::move(parameter)) {}
+        : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::Click,
+                           std::move(parameter)) {}
 };
 
 }  // namespace game

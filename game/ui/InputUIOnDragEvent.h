@@ -8,9 +8,10 @@ namespace game {
 class InputUIOnDragEvent : public InputUIEventBase {
 public:
     InputUIOnDragEvent() { type = InputUIEventType::Drag; }
-    InputUIOnDragEvent(std::string uiName, std::string componentName, engine::Vec2 dragPosition, engine::Vec2 delta,
-                       std::string parameter = {})
-        : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::Drag, std::move(parameter)),
+    InputUIOnDragEvent(std::string uiName, std::string componentName, engine::Vec2 dragPosition,
+                       engine::Vec2 delta, std::string parameter = {})
+        : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::Drag,
+                           std::move(parameter)),
           m_dragPosition(dragPosition),
           m_delta(delta) {}
 

@@ -8,7 +8,8 @@ class InputUIOnEndDragEvent : public InputUIEventBase {
 public:
     InputUIOnEndDragEvent() { type = InputUIEventType::EndDrag; }
     InputUIOnEndDragEvent(std::string uiName, std::string componentName, std::string parameter = {})
-        : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::EndDrag, std::move(parameter)) {}
+        : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::EndDrag,
+                           std::move(parameter)) {}
 };
 
 }  // namespace game

@@ -7,9 +7,11 @@ namespace game {
 class InputUIOnMouseEvent : public InputUIEventBase {
 public:
     InputUIOnMouseEvent() { type = InputUIEventType::PressUp; }
-    InputUIOnMouseEvent(std::string uiName, std::string componentName, bool isDown, std::string parameter = {})
+    InputUIOnMouseEvent(std::string uiName, std::string componentName, bool isDown,
+                        std::string parameter = {})
         : InputUIEventBase(std::move(uiName), std::move(componentName),
-                           isDown ? InputUIEventType::PressDown : InputUIEventType::PressUp, std::move(parameter)),
+                           isDown ? InputUIEventType::PressDown : InputUIEventType::PressUp,
+                           std::move(parameter)),
           m_isDown(isDown) {}
 
     bool m_isDown = false;

@@ -8,7 +8,8 @@ namespace game {
 class InputUIOnScrollEvent : public InputUIEventBase {
 public:
     InputUIOnScrollEvent() { type = InputUIEventType::Scroll; }
-    InputUIOnScrollEvent(std::string uiName, std::string componentName, engine::Vec2 pos, std::string parameter = {})
+    InputUIOnScrollEvent(std::string uiName, std::string componentName, engine::Vec2 pos,
+                         std::string parameter = {})
         : InputUIEventBase(std::move(uiName), std::move(componentName), InputUIEventType::Scroll,
                            std::move(parameter)),
           m_pos(pos) {}

@@ -8,7 +8,9 @@
 
 namespace game {
 
-class LongPressAcceptor : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class LongPressAcceptor : public engine::Behaviour,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
 public:
     float LongPressTime = 1;  // seconds held before LongPress is reported (strictly more than this)
     float m_Timer = 0;

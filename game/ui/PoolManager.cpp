@@ -32,7 +32,8 @@ void CallHook(engine::GameObject* go, void (PoolObject::*hook)(), const char* wh
 std::string PoolManager::PoolName(const std::string& objectName) {
     static const std::string kClone = "(Clone)";
     std::string name = objectName;
-    for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at)) name.erase(at, kClone.size());
+    for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at))
+        name.erase(at, kClone.size());
     return name;
 }
 
@@ -92,13 +93,16 @@ engine::GameObject* PoolManager::BuildByName(const std::string& name, engine::Ga
     return go;
 }
 
-engine::GameObject* PoolManager::GetNewObject(bool isNew, const std::string& objName, const engine::Template* tmpl,
-                                              engine::GameObject* parent, bool isActive) {
+engine::GameObject* PoolManager::GetNewObject(bool isNew, const std::string& objName,
+                                              const engine::Template* tmpl, engine::GameObject* parent,
+                                              bool isActive) {
     const std::string name = objName.empty() && tmpl ? tmpl->name() : objName;
     engine::GameObject* go = nullptr;
     if (isNew || !IsExist(name)) {
-        if (tmpl && objName.empty()) go = BuildFromTemplate(*tmpl, parent);
-        else if (!objName.empty() && !tmpl) go = BuildByName(name, parent);
+        if (tmpl && objName.empty())
+            go = BuildFromTemplate(*tmpl, parent);
+        else if (!objName.empty() && !tmpl)
+            go = BuildByName(name, parent);
     } else if (auto it = recyclePools.find(name); it != recyclePools.end() && !it->second.empty()) {
         go = it->second.front().get();
         it->second.erase(it->second.begin());
@@ -132,8 +136,8 @@ engine::GameObject* PoolManager::CreateSceneObjectByPool(const std::string& name
     return GetNewObject(false, name, nullptr, parent, isActive);
 }
 
-engine::GameObject* PoolManager::CreateSceneObjectByPool(const engine::Template& tmpl, engine::GameObject* parent,
-                                                         bool isActive) {
+engine::GameObject* PoolManager::CreateSceneObjectByPool(const engine::Template& tmpl,
+                                                         engine::GameObject* parent, bool isActive) {
     return GetNewObject(false, "", &tmpl, parent, isActive);
 }
 
@@ -148,8 +152,10 @@ void PoolManager::DestoryByRecycle(engine::GameObject* obj, bool isSetInactive) 
     // Renamed while out of the pool: it must not stay listed as recycled under its old name too.
     RemoveAnywhere(recyclePools, obj, true);
     recyclePools[name].emplace_back(obj);
-    if (isSetInactive) obj->SetActive(false);
-    else obj->rect().anchoredPosition = OutOfRange;
+    if (isSetInactive)
+        obj->SetActive(false);
+    else
+        obj->rect().anchoredPosition = OutOfRange;
     obj->setName(name);
     obj->SetParent(PoolParent());
     CallHook(obj, &PoolObject::OnRecycle, "OnRecycle");
@@ -225,7 +231,8 @@ void PoolManager::PoolClean(const std::string& name) {
             }
     }
     Prune(createPools);
-    if (auto it = createPools.find(name); it != createPools.end() && it->second.empty()) createPools.erase(it);
+    if (auto it = createPools.find(name); it != createPools.end() && it->second.empty())
+        createPools.erase(it);
 }
 
 const PoolManager::PoolTable& PoolManager::GetCreatePool() {

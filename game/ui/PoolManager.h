@@ -1,4 +1,4 @@
-// Builds scene objects from named templates, tracks every object it handed out and takes objects back for reuse.
+// Builds scene objects from named templates, tracks what it handed out and takes objects back for reuse.
 #pragma once
 #include <map>
 #include <string>
@@ -23,18 +23,21 @@ public:
 
     // Always build a new object: by template name (through ResPath) or from a template. A name whose template
     // is missing throws an error naming it.
-    static engine::GameObject* CreateSceneObject(const std::string& name, engine::GameObject* parent = nullptr,
-                                                 bool isActive = true);
-    static engine::GameObject* CreateSceneObject(const engine::Template& tmpl, engine::GameObject* parent = nullptr,
-                                                 bool isActive = true);
+    static engine::GameObject* CreateSceneObject(const std::string& name,
+                                                 engine::GameObject* parent = nullptr, bool isActive = true);
+    static engine::GameObject* CreateSceneObject(const engine::Template& tmpl,
+                                                 engine::GameObject* parent = nullptr, bool isActive = true);
     // Reuse the oldest recycled object of that name when there is one, else build a new one.
-    static engine::GameObject* CreateSceneObjectByPool(const std::string& name, engine::GameObject* parent = nullptr,
+    static engine::GameObject* CreateSceneObjectByPool(const std::string& name,
+                                                       engine::GameObject* parent = nullptr,
                                                        bool isActive = true);
     static engine::GameObject* CreateSceneObjectByPool(const engine::Template& tmpl,
-                                                       engine::GameObject* parent = nullptr, bool isActive = true);
+                                                       engine::GameObject* parent = nullptr,
+                                                       bool isActive = true);
 
     template <class T>
-    static T* CreateSceneObject(const std::string& name, engine::GameObject* parent = nullptr, bool isActive = true) {
+    static T* CreateSceneObject(const std::string& name, engine::GameObject* parent = nullptr,
+                                bool isActive = true) {
         engine::GameObject* go = CreateSceneObject(name, parent, isActive);
         return go ? go->GetComponent<T>() : nullptr;
     }
@@ -73,8 +76,9 @@ public:
     static void Reset();
 
 private:
-    static engine::GameObject* GetNewObject(bool isNew, const std::string& objName, const engine::Template* tmpl,
-                                            engine::GameObject* parent, bool isActive);
+    static engine::GameObject* GetNewObject(bool isNew, const std::string& objName,
+                                            const engine::Template* tmpl, engine::GameObject* parent,
+                                            bool isActive);
     static engine::GameObject* BuildByName(const std::string& name, engine::GameObject* parent);
     static engine::GameObject* BuildFromTemplate(const engine::Template& tmpl, engine::GameObject* parent);
     static void Prune(PoolTable& table);

@@ -6,10 +6,10 @@ namespace game {
 
 class PoolObject : public engine::Behaviour {
 public:
-    virtual void OnCreate() {}    // after being built from its template
-    virtual void OnFetch() {}     // each time it is handed out, new or reused
-    virtual void OnRecycle() {}   // after being taken back
-    virtual void OnDestory() {}   // before being destroyed through the pool manager
+    virtual void OnCreate() {}   // after being built from its template
+    virtual void OnFetch() {}    // each time it is handed out, new or reused
+    virtual void OnRecycle() {}  // after being taken back
+    virtual void OnDestory() {}  // before being destroyed through the pool manager
 };
 
 }  // namespace game

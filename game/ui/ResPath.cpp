@@ -27,7 +27,8 @@ void ResPath::Init() {
                 throw std::runtime_error("line " + std::to_string(lineNo) + " has no TAB: " + line);
             std::string name = line.substr(0, tab);
             size_t pathEnd = line.find('\t', tab + 1);
-            std::string path = line.substr(tab + 1, pathEnd == std::string::npos ? std::string::npos : pathEnd - tab - 1);
+            std::string path =
+                line.substr(tab + 1, pathEnd == std::string::npos ? std::string::npos : pathEnd - tab - 1);
             if (!pathDic.emplace(name, path).second) throw std::runtime_error("repeated name " + name);
         }
     } catch (const std::exception& e) {

@@ -1,5 +1,4 @@
-// The timer list and its per-frame walk. Removals during the walk are marked and swept after it, so a callback
-// may add, destroy or reset any timer (itself included) without the walk skipping or removing the wrong one.
+// The timer list and its per-frame walk.
 #include "game/ui/Timer.h"
 
 #include <algorithm>
@@ -16,6 +15,8 @@ void Timer::Init() {
     updateHook_ = ApplicationManager::s_Update.Add("Timer", &Timer::Update);
 }
 
+// Removals during the walk are marked and swept after it, so a callback may add, destroy or reset any timer
+// (itself included) without the walk skipping one or removing the wrong one.
 void Timer::Update() {
     const float dt = engine::Time::deltaTime();
     const float unscaled = engine::Time::unscaledDeltaTime();
@@ -41,8 +42,8 @@ bool Timer::IsLive(const TimerPtr& e) {
     return std::find(m_timers.begin(), m_timers.end(), e) != m_timers.end();
 }
 
-TimerPtr Timer::AddTimer(float spaceTime, bool isIgnoreTimeScale, int repeatCount, const std::string& timerName,
-                         TimerCallBack callBack, Parames objs) {
+TimerPtr Timer::AddTimer(float spaceTime, bool isIgnoreTimeScale, int repeatCount,
+                         const std::string& timerName, TimerCallBack callBack, Parames objs) {
     auto e = std::make_shared<TimerEvent>();
     e->m_timerName = timerName.empty() ? std::to_string(e->serial()) : timerName;
     e->m_isIgnoreTimeScale = isIgnoreTimeScale;
@@ -77,7 +78,8 @@ TimerPtr Timer::CallBackOfIntervalTimer(float spaceTime, bool isIgnoreTimeScale,
     return AddTimer(spaceTime, isIgnoreTimeScale, -1, timerName, std::move(callBack), std::move(objs));
 }
 
-TimerPtr Timer::CallBackOfIntervalTimer(float spaceTime, int callBackCount, TimerCallBack callBack, Parames objs) {
+TimerPtr Timer::CallBackOfIntervalTimer(float spaceTime, int callBackCount, TimerCallBack callBack,
+                                        Parames objs) {
     return AddTimer(spaceTime, false, callBackCount, {}, std::move(callBack), std::move(objs));
 }
 
@@ -88,7 +90,8 @@ TimerPtr Timer::CallBackOfIntervalTimer(float spaceTime, bool isIgnoreTimeScale,
 
 TimerPtr Timer::CallBackOfIntervalTimer(float spaceTime, bool isIgnoreTimeScale, int callBackCount,
                                         const std::string& timerName, TimerCallBack callBack, Parames objs) {
-    return AddTimer(spaceTime, isIgnoreTimeScale, callBackCount, timerName, std::move(callBack), std::move(objs));
+    return AddTimer(spaceTime, isIgnoreTimeScale, callBackCount, timerName, std::move(callBack),
+                    std::move(objs));
 }
 
 bool Timer::IsContainsTimer(const std::string& timer) {
@@ -112,7 +115,9 @@ void Timer::DestoryTimer(const TimerPtr& timerEvent, bool isCallBack) {
     Sweep();
 }
 
-void Timer::DestoryTimer(const std::string& timer, bool isCallBack) { DestoryTimer(GetTimer(timer), isCallBack); }
+void Timer::DestoryTimer(const std::string& timer, bool isCallBack) {
+    DestoryTimer(GetTimer(timer), isCallBack);
+}
 
 void Timer::DestoryAllTimer(bool isCallBack) {
     // Only the timers live now: one that a callback adds from here on was asked for after the clear.
@@ -143,6 +148,13 @@ std::vector<TimerPtr> Timer::timers() {
 
 size_t Timer::Count() {
     return std::count_if(m_timers.begin(), m_timers.end(), [](const TimerPtr& e) { return !e->removed_; });
+}
+
+void Timer::Reset() {
+    for (auto& e : m_timers) e->removed_ = true;
+    Sweep();
+    if (updateHook_) ApplicationManager::s_Update.Remove(updateHook_);
+    updateHook_ = 0;
 }
 
 }  // namespace game

@@ -20,8 +20,8 @@ public:
 
     // The general form. repeatCount: 0 once, N > 0 N times, < 0 forever. An empty name means none: the timer
     // is then named by its serial number. Counting starts at the next Update.
-    static TimerPtr AddTimer(float spaceTime, bool isIgnoreTimeScale, int repeatCount, const std::string& timerName,
-                             TimerCallBack callBack, Parames objs = {});
+    static TimerPtr AddTimer(float spaceTime, bool isIgnoreTimeScale, int repeatCount,
+                             const std::string& timerName, TimerCallBack callBack, Parames objs = {});
 
     static TimerPtr DelayCallBack(float delayTime, TimerCallBack callBack, Parames objs = {});
     static TimerPtr DelayCallBack(float delayTime, bool isIgnoreTimeScale, TimerCallBack callBack,
@@ -31,8 +31,9 @@ public:
     static TimerPtr CallBackOfIntervalTimer(float spaceTime, TimerCallBack callBack, Parames objs = {});
     static TimerPtr CallBackOfIntervalTimer(float spaceTime, bool isIgnoreTimeScale, TimerCallBack callBack,
                                             Parames objs = {});
-    static TimerPtr CallBackOfIntervalTimer(float spaceTime, bool isIgnoreTimeScale, const std::string& timerName,
-                                            TimerCallBack callBack, Parames objs = {});
+    static TimerPtr CallBackOfIntervalTimer(float spaceTime, bool isIgnoreTimeScale,
+                                            const std::string& timerName, TimerCallBack callBack,
+                                            Parames objs = {});
     // callBackCount times.
     static TimerPtr CallBackOfIntervalTimer(float spaceTime, int callBackCount, TimerCallBack callBack,
                                             Parames objs = {});
@@ -60,6 +61,9 @@ public:
     // Live timers in the order they were added.
     static std::vector<TimerPtr> timers();
     static size_t Count();
+
+    // Drops every timer and the per-frame hook (tests and a full restart).
+    static void Reset();
 
 private:
     static bool IsLive(const TimerPtr& e);
