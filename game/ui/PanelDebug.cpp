@@ -65,9 +65,11 @@ void PanelDebug::ScrollToBottom() {
     rt.anchoredPosition = {rt.anchoredPosition.x, height - viewHeight, rt.anchoredPosition.z};
 }
 
+void PanelDebug::Install() { ApplicationManager::DebugPanelFactory() = &PanelDebug::Create; }
+
 namespace {
 const bool installed = [] {
-    ApplicationManager::DebugPanelFactory() = &PanelDebug::Create;
+    PanelDebug::Install();
     return true;
 }();
 }  // namespace

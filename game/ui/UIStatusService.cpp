@@ -31,9 +31,11 @@ void UIStatusService::InitWindowManager() {
     IApplicationStatus::SetUIService(&Inst());
 }
 
+void UIStatusService::Install() { ApplicationManager::WindowManagerInit() = &UIStatusService::InitWindowManager; }
+
 namespace {
 const bool installed = [] {
-    ApplicationManager::WindowManagerInit() = &UIStatusService::InitWindowManager;
+    UIStatusService::Install();
     return true;
 }();
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/ui/UILayerManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIStackManager.h"
+#include "game/ui/UIStatusService.h"
 #include "game/ui/UISystemManager.h"
 
 using namespace game;
@@ -74,6 +75,9 @@ protected:
         UIManager::SetWindowBuilder(nullptr);
         UIManager::SetWindowDisposer(nullptr);
         UISystemManager::Clear();
+        // Other suites swap the application manager's seams for fakes; put ours back.
+        UIStatusService::Install();
+        PanelDebug::Install();
         ASSERT_TRUE(engine::Resources::BuildScene(engine::Json::parse(kScene), "ui scene", engine.scene()));
     }
     void TearDown() override {
