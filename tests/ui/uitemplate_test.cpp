@@ -150,6 +150,15 @@ TEST_F(UITemplateTest, DebugPanelAppearsOnTheFirstLineAndShowsItselfForErrors) {
     EXPECT_FALSE(panel->activeSelf());
     engine::Log::Warning("quiet");
     EXPECT_FALSE(panel->activeSelf());
+
+    // Many errors: the text outgrows the viewport and its last line sits on the viewport's bottom edge.
+    for (int i = 0; i < 80; ++i) engine::Log::Error("error line " + std::to_string(i));
+    engine::RectTransform& text = view->text()->rect();
+    engine::RectTransform& viewport = panel->FindChild("Scroll View/Viewport")->rect();
+    if (view->text()->PreferredHeight() <= 0) GTEST_SKIP() << "no font to measure text with";
+    EXPECT_GT(text.Size().y, viewport.Size().y);
+    EXPECT_NEAR(text.WorldRect().y, viewport.WorldRect().y, 0.5f);
+    EXPECT_NEAR(text.Size().x, viewport.Size().x, 0.5f);
 }
 
 TEST_F(UITemplateTest, WithoutIsLogErrorNoPanelIsBuilt) {
