@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tests/ui/UITestScene.h"
 
 using namespace game;
@@ -432,7 +433,9 @@ TEST(UIBaseTest, TypedLookupsCacheTheirAnswerAndLogAMissingComponentOnce) {
     auto* button = close->AddComponent<engine::Button>();
     engine::GameObject* title = go->CreateChild("Title");
     title->AddComponent<engine::Text>();
-    ui->objsList = {close, title};
+    engine::GameObject* music = go->CreateChild("ToggleMusic");
+    auto* toggle = music->AddComponent<engine::Toggle>();
+    ui->objsList = {close, title, music};
 
     int clicks = 0;
     int id = ui->AddOnClickListener("Close", [&] { ++clicks; });
@@ -444,11 +447,22 @@ TEST(UIBaseTest, TypedLookupsCacheTheirAnswerAndLogAMissingComponentOnce) {
     EXPECT_EQ(ui->GetButton("Close"), button);
     EXPECT_EQ(ui->GetText("Title"), title->GetComponent<engine::Text>());
 
+    std::vector<bool> values;
+    int toggleId = ui->AddOnClickListener("ToggleMusic", [&](bool on) { values.push_back(on); });
+    toggle->setIsOn(true);
+    ui->RemoveOnClickListener("ToggleMusic", toggleId);
+    toggle->setIsOn(false);
+    EXPECT_EQ(values, (std::vector<bool>{true}));
+    EXPECT_EQ(ui->GetToogle("ToggleMusic"), toggle);
+
     LogCapture log;
     EXPECT_EQ(ui->GetButton("Title"), nullptr);
     EXPECT_EQ(ui->AddOnClickListener("Title", [] {}), 0);
     EXPECT_EQ(ui->GetImage("Close"), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(ui->GetScrollRect("Title"), nullptr);
+    EXPECT_EQ(ui->GetScrollRect("Title"), nullptr);  // cached: logged once
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "get compoment is not find -> Title ScrollRect"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "get compoment is not find -> Title Button"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "get compoment is not find -> Close Image"));
     EXPECT_EQ(ui->buttons.count("Title"), 1u);
