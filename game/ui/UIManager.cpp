@@ -272,8 +272,9 @@ void UIManager::CloseAllUIWindowExcept(const std::string& keep1, const std::stri
         DisposeObject(ui, isRecycle);
     }
     showUIs.clear();
-    if (first) AddUI(first.get());
-    if (second) AddUI(second.get());
+    // Back into the table as they were (a window hidden with HideUI stays hidden).
+    if (first) showUIs[first->name()].push_back(first);
+    if (second) showUIs[second->name()].push_back(second);
 }
 
 UIWindowBase* UIManager::GetUI(const std::string& uiName) {

@@ -326,7 +326,10 @@ TEST_F(UIManagerTest, CloseAllExceptKeepsTheTwoAndLeavesNoDeadWindowOnAStack) {
     auto* top = UIManager::OpenUIWindow<PanelTop>();
     UIManager::CreateUIWindow<PanelGame>();  // hidden windows are not touched
     engine::Ref<UIWindowBase> popRef = pop;
+    UIManager::HideUI(top);
     UIManager::CloseAllUIWindowExcept<PanelCounted, PanelTop>(false);
+    EXPECT_FALSE(top->gameObject()->activeSelf());  // a kept window keeps its hidden state
+    EXPECT_EQ(top->windowStatus, Status::Hide);
     engine.Step(1 / 60.f);
     EXPECT_FALSE(popRef);
     EXPECT_EQ(UIManager::GetUI<PanelCounted>(), keep);
