@@ -25,12 +25,14 @@ engine::GameObject* UIBase::GetObject(const std::string& name) {
             return ref.get();
         }
     }
-    throw std::runtime_error("get object is not find -> please add to objList <color=red>" + name + "</color>");
+    throw std::runtime_error("get object is not find -> please add to objList <color=red>" + name +
+                             "</color>");
 }
 
 namespace {
 template <class T>
-T* Lookup(UIBase& ui, std::map<std::string, engine::Ref<T>>& cache, const std::string& name, const char* kind) {
+T* Lookup(UIBase& ui, std::map<std::string, engine::Ref<T>>& cache, const std::string& name,
+          const char* kind) {
     if (auto it = cache.find(name); it != cache.end()) return it->second.get();
     T* found = ui.GetObject(name)->GetComponent<T>();
     cache[name] = found;
@@ -81,9 +83,8 @@ void UIBase::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
             for (auto* g : list) objsList.emplace_back(g);
         });
     if (auto it = fields.find("canvas"); it != fields.end() && it->is_string())
-        ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) {
-            canvas = g ? g->GetComponent<engine::Canvas>() : nullptr;
-        });
+        ctx.Link(it->get<std::string>(),
+                 [this](engine::GameObject* g) { canvas = g ? g->GetComponent<engine::Canvas>() : nullptr; });
 }
 
 }  // namespace game

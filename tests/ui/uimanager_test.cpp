@@ -65,9 +65,10 @@ protected:
     // Records every dispatched event as "Window:Event".
     void Listen() {
         for (int e = 0; e <= 12; ++e)
-            UISystemManager::RegisterAllUIEvent(static_cast<UIEvent>(e), [this, e](UIWindowBase* ui, const UIArgs&) {
-                events.push_back(ui->name() + ":" + UIEventName(static_cast<UIEvent>(e)));
-            });
+            UISystemManager::RegisterAllUIEvent(
+                static_cast<UIEvent>(e), [this, e](UIWindowBase* ui, const UIArgs&) {
+                    events.push_back(ui->name() + ":" + UIEventName(static_cast<UIEvent>(e)));
+                });
     }
     size_t Count(const std::map<std::string, UIManager::WindowList>& table, const std::string& name) {
         auto it = table.find(name);
@@ -80,7 +81,8 @@ TEST_F(UIManagerTest, ClosedWindowIsReusedInitOnceOpenedTwice) {
     Listen();
     auto* w = UIManager::OpenUIWindow<PanelCounted>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"PanelCounted:OnInit", "PanelCounted:OnOpen", "PanelCounted:OnOpened"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"PanelCounted:OnInit", "PanelCounted:OnOpen",
+                                                "PanelCounted:OnOpened"}));
     EXPECT_EQ(w->windowStatus, Status::Open);
     EXPECT_TRUE(UIManager::UIIsOpen<PanelCounted>());
     EXPECT_TRUE(w->gameObject()->activeSelf());
@@ -190,7 +192,8 @@ TEST_F(UIManagerTest, OnlyStackedLayersAreStackedAndCloseLastUIClosesTheNewest) 
             UIManager::CloseLastUI(t);
             FAIL() << "no error for " << UITypeName(t);
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("CloseLastUIWindow does not support GameUI -> ") + UITypeName(t));
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("CloseLastUIWindow does not support GameUI -> ") + UITypeName(t));
         }
     }
     EXPECT_EQ(UIManager::GetUI<PanelTop>()->windowStatus, Status::Open);
@@ -281,10 +284,12 @@ TEST_F(UIManagerTest, AnimatedCloseRunsCallerCallbackThenCompletesWhenTheAnimati
     auto* w = UIManager::OpenUIWindow<PanelSlow>();
     events.clear();
     std::vector<std::string> order;
-    UIManager::CloseUIWindow(w, true, [&](UIWindowBase* ui, const UIArgs& objs) {
-        order.push_back("caller " + std::any_cast<std::string>(objs.at(0)) + " " +
-                        std::to_string(static_cast<int>(ui->windowStatus)));
-    }, {std::string("x")});
+    UIManager::CloseUIWindow(w, true,
+                             [&](UIWindowBase* ui, const UIArgs& objs) {
+                                 order.push_back("caller " + std::any_cast<std::string>(objs.at(0)) + " " +
+                                                 std::to_string(static_cast<int>(ui->windowStatus)));
+                             },
+                             {std::string("x")});
     EXPECT_EQ(w->windowStatus, Status::CloseAnim);
     EXPECT_EQ(UIManager::GetUI<PanelSlow>(), nullptr);
     EXPECT_TRUE(events.empty());

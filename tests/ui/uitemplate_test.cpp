@@ -8,9 +8,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/resources/Resources.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/IApplicationStatus.h"
 #include "game/ui/PanelDebug.h"
@@ -64,7 +64,8 @@ protected:
               ("lk_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "templates");
-        std::ofstream(dir / "TemplatePath") << "PanelTpl\ttemplates/PanelTpl\nPanelDebug\ttemplates/PanelDebug\n";
+        std::ofstream(dir / "TemplatePath")
+            << "PanelTpl\ttemplates/PanelTpl\nPanelDebug\ttemplates/PanelDebug\n";
         std::filesystem::copy_file(std::filesystem::path(LK_SOURCE_DIR) / "content/templates/PanelDebug.json",
                                    dir / "templates/PanelDebug.json");
         std::ofstream(dir / "templates/PanelTpl.json") << kWindow;
