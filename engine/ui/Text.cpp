@@ -13,6 +13,7 @@
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/UiJson.h"
 
 namespace engine {
@@ -59,6 +60,15 @@ TextAnchor Text::ParseAnchor(const std::string& n, TextAnchor def) {
     for (int i = 0; i < 9; ++i)
         if (n == names[i]) return static_cast<TextAnchor>(i);
     return def;
+}
+
+void Text::Warm(std::string_view utf8, const std::vector<int>& fontSizes) {
+    Font* font = Font::Default();
+    if (!font) return;
+    float scale = Viewport::Current().scale;
+    std::vector<int> px;
+    for (int s : fontSizes) px.push_back(std::max(1, static_cast<int>(std::lround(s * scale))));
+    font->Warm(utf8, px);
 }
 
 float Text::PreferredWidth() const {
