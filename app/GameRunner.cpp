@@ -88,7 +88,11 @@ int GameRunner::RunWindowed(engine::GameSession& session) {
         session.Step(static_cast<float>((now - last) / freq));
         last = now;
     }
-    if (args_.screenshot) device->SavePng(*args_.screenshot);
+    if (args_.screenshot) {
+        renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
+        device->SavePng(*args_.screenshot);
+        device->Present();
+    }
     engine::AudioSystem::Instance().Shutdown();
     return 0;
 }

@@ -49,11 +49,12 @@ GameObject* DemoWindow::ProvideRow(LoopList& list, int index) {
         row = scroll->content->AddChild(Resources::BuildTree(*row_));
         Ref<GameObject> self = row;
         Ref<LoopList> listRef = &list;
+        Ref<DemoWindow> window = this;
         if (auto* b = row->GetComponent<Button>())
-            b->onClick.Add([this, self, listRef] {
-                if (!listRef || !self) return;
+            b->onClick.Add([window, self, listRef] {
+                if (!window || !listRef || !self) return;
                 for (int i : listRef->ShownIndices())
-                    if (listRef->ShownItem(i) == self.get()) SetStatus(RowText(i));
+                    if (listRef->ShownItem(i) == self.get()) window->SetStatus(window->RowText(i));
             });
     }
     if (GameObject* label = row->FindChild("Label"))
@@ -79,24 +80,29 @@ void DemoWindow::Read(const Json& f, TemplateContext& ctx) {
         ctx.Link(f["status"].get<std::string>(), [this](GameObject* go) { status_ = go ? go->GetComponent<Text>() : nullptr; });
     if (f.contains("list"))
         ctx.Link(f["list"].get<std::string>(), [this](GameObject* go) { list_ = go ? go->GetComponent<LoopList>() : nullptr; });
-    ctx.LinkList(f.value("buttons", Json::array()), [this](std::vector<GameObject*> gos) {
+    // The widgets outlive nothing here, but their listeners still hold the window by Ref.
+    Ref<DemoWindow> self = this;
+    auto status = [self](const std::string& s) {
+        if (self) self->SetStatus(s);
+    };
+    ctx.LinkList(f.value("buttons", Json::array()), [status](std::vector<GameObject*> gos) {
         for (GameObject* go : gos)
             if (Button* b = go ? go->GetComponent<Button>() : nullptr) {
                 std::string label = LabelOf(go);
-                b->onClick.Add([this, label] { SetStatus("点击 Clicked: " + label); });
+                b->onClick.Add([status, label] { status("点击 Clicked: " + label); });
             }
     });
-    ctx.LinkList(f.value("toggles", Json::array()), [this](std::vector<GameObject*> gos) {
+    ctx.LinkList(f.value("toggles", Json::array()), [status](std::vector<GameObject*> gos) {
         for (GameObject* go : gos)
             if (Toggle* t = go ? go->GetComponent<Toggle>() : nullptr) {
                 std::string label = LabelOf(go);
-                t->onValueChanged.Add([this, label](bool on) { SetStatus(label + (on ? ": 开 on" : ": 关 off")); });
+                t->onValueChanged.Add([status, label](bool on) { status(label + (on ? ": 开 on" : ": 关 off")); });
             }
     });
     if (f.contains("input"))
-        ctx.Link(f["input"].get<std::string>(), [this](GameObject* go) {
+        ctx.Link(f["input"].get<std::string>(), [status](GameObject* go) {
             if (InputField* in = go ? go->GetComponent<InputField>() : nullptr)
-                in->onEndEdit.Add([this](const std::string& v) { SetStatus("你好 Hello, " + v); });
+                in->onEndEdit.Add([status](const std::string& v) { status("你好 Hello, " + v); });
         });
     if (f.contains("close"))
         ctx.Link(f["close"].get<std::string>(), [](GameObject* go) {

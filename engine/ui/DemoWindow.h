@@ -26,6 +26,7 @@ public:
     std::string rowFormat = "Row {0}";
 
     void SetStatus(const std::string& text);
+    std::string RowText(int index) const;
     const std::string& lastStatus() const { return lastStatus_; }
 
     void Read(const Json& fields, TemplateContext& ctx) override;
@@ -35,7 +36,6 @@ protected:
 
 private:
     GameObject* ProvideRow(LoopList& list, int index);
-    std::string RowText(int index) const;
 
     Ref<Text> status_;
     Ref<LoopList> list_;

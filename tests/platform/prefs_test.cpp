@@ -121,10 +121,13 @@ TEST(Prefs, ManyWritesKeepTheLogBounded) {
     auto opened = Prefs::Open(profile.dir);
     for (int i = 0; i < 20000; ++i) opened.prefs->SetInt("k" + std::to_string(i % 50), i);
     // A write burst outruns the background checkpointer; the one on pause catches up, and the next write
-    // starts the log over and cuts it back.
-    opened.prefs->Checkpoint();
-    opened.prefs->SetInt("after", 1);
-    EXPECT_LT(fs::file_size(profile.dir + "/prefs.db-wal"), 8u << 20);
+    // starts the log over and cuts it back (unless it just met the background connection: then the next one).
+    std::string wal = profile.dir + "/prefs.db-wal";
+    for (int attempt = 0; attempt < 20 && fs::file_size(wal) >= 8u << 20; ++attempt) {
+        opened.prefs->Checkpoint();
+        opened.prefs->SetInt("after", attempt);
+    }
+    EXPECT_LT(fs::file_size(wal), 8u << 20);
     EXPECT_EQ(opened.prefs->GetInt("k49"), 19999);
 }
 
