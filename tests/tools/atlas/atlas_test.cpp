@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtRecipes.h"
+#include "CharacterArt.h"
 #include "AtlasBuilder.h"
 #include "GameData.h"
 #include "Packer.h"
@@ -214,6 +215,22 @@ TEST(AtlasNames, EveryNameTheFixtureDataUsesExists) {
     EXPECT_EQ(Missing(c, ArtRecipes::RequiredNames(data)), "");
 }
 
+// Once the bake tool has run, the real record sets must be fully drawn too.
+TEST(AtlasNames, EveryNameTheBakedDataUsesExists) {
+    const std::string dir = LK_BAKED_DATA_DIR;
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no baked data at " << dir;
+    GameData data;
+    std::string err;
+    ASSERT_TRUE(data.Load(dir, err)) << err;
+    SpriteCatalog c;
+    std::vector<std::string> unknown, warnings;
+    ArtRecipes::Build(c, GameData::Defaults(), &data, unknown, warnings);
+    std::string problems;
+    for (const auto& u : unknown) problems += "  " + u + "\n";
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(Missing(c, ArtRecipes::RequiredNames(data)), "");
+}
+
 // Sprite names written in layout files (templates and the scene) must exist too.
 TEST(AtlasNames, EverySpriteNamedInTemplatesAndSceneExists) {
     SpriteCatalog c = BuildWithFixture();
@@ -321,6 +338,18 @@ TEST(AtlasBuild, BrokenInputsFailWithTheirFileName) {
     AtlasBuilder b(c);
     EXPECT_FALSE(b.ApplyOverrides(dir.string(), err));
     EXPECT_NE(err.find("broken.png"), std::string::npos) << err;
+    fs::remove(dir / "broken.png");
+
+    // A hand-made sprite too big for a page names itself instead of failing somewhere in the packer.
+    cairo_surface_t* big = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2100, 8);
+    ASSERT_EQ(cairo_surface_write_to_png(big, (dir / "huge_banner.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(big);
+    SpriteCatalog c2;
+    AtlasBuilder b2(c2);
+    ASSERT_TRUE(b2.ApplyOverrides(dir.string(), err)) << err;
+    b2.Render(1);
+    EXPECT_FALSE(b2.Pack(err));
+    EXPECT_NE(err.find("huge_banner"), std::string::npos) << err;
     fs::remove_all(dir);
 }
 
@@ -349,4 +378,20 @@ TEST(AtlasArt, AnimationFramesDiffer) {
                             std::to_string(frames[j].first) + " are identical\n";
             }
     EXPECT_EQ(same, "");
+}
+
+// Characters must be drawn in solid colours: a transparent skin or hair (a palette colour read before it
+// was set) leaves holes in the figure.
+TEST(AtlasArt, CharacterColoursAreOpaque) {
+    std::vector<std::pair<std::string, Look>> looks;
+    for (const char* g : {"guest_student", "guest_office", "guest_grandpa", "guest_granny", "guest_girl", "guest_boy", "guest_x"})
+        looks.push_back({g, CharacterArt::GuestLook(g)});
+    for (int type = 0; type <= 7; ++type)
+        for (int k = 1; k <= 2; ++k)
+            for (const char* id : {"fwy_xm", "cs_lw", "a", "zz_top"})
+                looks.push_back({std::string(id) + " type " + std::to_string(type), CharacterArt::StaffLook(id, type, k)});
+    for (const char* v : {"caishen", "checker", "thief", "saleman"}) looks.push_back({v, CharacterArt::VisitorLook(v)});
+    for (const auto& [who, l] : looks)
+        for (const Color* c : {&l.skin, &l.hair, &l.top, &l.accent, &l.bottom, &l.shoes})
+            EXPECT_EQ(c->a, 1.0) << who;
 }

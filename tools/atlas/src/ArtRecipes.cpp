@@ -46,7 +46,7 @@ const SlotFamily* InferSlot(const DecorationRec& d, int& n) {
 }  // namespace
 
 void ArtRecipes::Build(SpriteCatalog& c, const GameData& defaults, const GameData* data,
-                       std::vector<std::string>& unknown, std::vector<std::string>& warnings) {
+                       std::vector<std::string>& unknown, std::vector<std::string>& warnings, bool withDefaults) {
     const GameData& ref = data && data->restaurantRows > 0 ? *data : defaults;
     std::vector<int> types = defaults.TypeIcons();
     if (data)
@@ -62,7 +62,7 @@ void ArtRecipes::Build(SpriteCatalog& c, const GameData& defaults, const GameDat
     FarmArt::AddCommon(c);
     CharacterArt::AddVisitors(c);
     std::vector<std::string> ignored;
-    AddFromData(c, defaults, ignored, ignored);
+    if (withDefaults || !data) AddFromData(c, defaults, ignored, ignored);
     if (data) AddFromData(c, *data, unknown, warnings);
 }
 

@@ -136,7 +136,14 @@ void AtlasBuilder::Render(int threads) {
 bool AtlasBuilder::Pack(std::string& error) {
     std::vector<PackRect> sizes;
     sizes.reserve(sprites_.size());
-    for (const auto& s : sprites_) sizes.push_back({0, 0, s.def->w + 2 * kPadding, s.def->h + 2 * kPadding});
+    for (const auto& s : sprites_) {
+        if (s.def->w + 2 * kPadding > kPageSize || s.def->h + 2 * kPadding > kPageSize) {
+            error = "sprite '" + s.def->name + "' (" + std::to_string(s.def->w) + "x" + std::to_string(s.def->h) +
+                    ") is larger than a " + std::to_string(kPageSize - 2 * kPadding) + " px page allows";
+            return false;
+        }
+        sizes.push_back({0, 0, s.def->w + 2 * kPadding, s.def->h + 2 * kPadding});
+    }
     std::vector<Placement> at;
     Packer packer(kPageSize, kPageSize);
     if (!packer.Pack(sizes, at, pages_, error)) return false;

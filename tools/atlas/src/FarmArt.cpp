@@ -82,8 +82,8 @@ void FarmArt::Plant(Painter& p, int kind, int stage, double cx, double ground, d
             }
             break;
         case 4:  // pumpkin on a vine
-            leaf(cx - 18 * s, ground, -70, 26 * s * big);
-            leaf(cx + 18 * s, ground, 70, 26 * s * big);
+            leaf(cx - 14 * s, ground, -70, 22 * s * big);
+            leaf(cx + 14 * s, ground, 70, 22 * s * big);
             if (stage == 2) {
                 p.Ellipse(cx, ground - 16 * s, 26 * s, 18 * s);
                 p.Shape(fruit);
@@ -118,7 +118,7 @@ void FarmArt::AddCrop(SpriteCatalog& c, int id, const std::string& seedName) {
     const std::string base = "crop_" + std::to_string(id);
     for (int stage = 0; stage <= 2; ++stage)
         c.Add(Farm(base + "_life_" + std::to_string(stage), 110, 110, [kind, stage](Painter& p) {
-            Plant(p, kind, stage, 55, 98, 1.3);
+            Plant(p, kind, stage, 55, 100, stage == 0 ? 2.0 : (stage == 1 ? 1.5 : 1.35));
         }, 0.1));
     for (int lock = 0; lock <= 1; ++lock)
         c.Add(Farm(base + (lock ? "_seedLock" : "_seed"), 96, 110, [kind, lock](Painter& p) {

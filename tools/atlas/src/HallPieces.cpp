@@ -336,12 +336,13 @@ void HallPieces::Screen(Painter& p, int n) {
         p.Save();
         p.Rect(x + 8, 22 + skew, pw - 16, H - 56);
         p.ClipPath();
-        p.Poly({{x - 20, H - 40}, {x + pw * 0.3, H * 0.4}, {x + pw * 0.7, H * 0.62}, {x + pw * 1.2, H * 0.35}, {x + pw + 30, H - 40}});
-        p.Fill(s.base.WithAlpha(0.7));
-        if (i == 1) {
-            p.Circle(x + pw / 2, H * 0.28, 14);
-            p.Fill(Palette::Red.WithAlpha(0.8));
-        }
+        // One landscape runs across all panels.
+        p.Poly({{0, H - 30}, {W * 0.22, H * 0.42}, {W * 0.4, H * 0.62}, {W * 0.62, H * 0.34}, {W * 0.82, H * 0.56}, {W, H * 0.46}, {W, H}, {0, H}});
+        p.Fill(s.base.WithAlpha(0.75));
+        p.Poly({{0, H - 30}, {W * 0.3, H * 0.66}, {W * 0.55, H * 0.74}, {W * 0.78, H * 0.62}, {W, H * 0.72}, {W, H}, {0, H}});
+        p.Fill(s.accent.WithAlpha(0.6));
+        p.Circle(W * 0.72, H * 0.24, 13);
+        p.Fill(Palette::Red.WithAlpha(0.85));
         p.Restore();
         p.Rect(x + 8, H - 22 + skew - 4, 8, 14);
         p.Fill(Palette::DarkWood);

@@ -110,7 +110,7 @@ void KitchenPieces::CookTable(Painter& p, int n) {
         p.Shape(Palette::LightWood.Lighter(i * 0.05));
         p.Line(W * 0.12 + 6, H * 0.34 - i * 20 + 10, W * 0.12 + 64, H * 0.34 - i * 20 + 10, Palette::Wood, 2);
     }
-    p.Ellipse(W * 0.12 + 35, H * 0.34 - 60, 30, 8);
+    p.Ellipse(W * 0.12 + 35, H * 0.34 - 40, 33, 8);
     p.Shape(Palette::LightWood);
     p.Ellipse(W * 0.62, H * 0.36, 30, 24);
     p.Shape(Palette::Brick);

@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <array>
 
-Color Color::Hex(uint32_t rgb, double alpha) {
-    return Color{((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
-}
 Color Color::Mix(const Color& o, double t) const {
     t = std::clamp(t, 0.0, 1.0);
     return Color{r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
@@ -16,35 +13,6 @@ Color Color::Darker(double t) const { return Mix(Color{0, 0, 0, a}, t); }
 Color Color::WithAlpha(double alpha) const { return Color{r, g, b, alpha}; }
 
 namespace Palette {
-const Color Outline = Color::Hex(0x5a3422);
-const Color Red = Color::Hex(0xd9453b);
-const Color DeepRed = Color::Hex(0xa3302a);
-const Color Orange = Color::Hex(0xf08a3c);
-const Color Gold = Color::Hex(0xf2b233);
-const Color LightGold = Color::Hex(0xffd86b);
-const Color Cream = Color::Hex(0xfff1d6);
-const Color Paper = Color::Hex(0xfbe3b8);
-const Color Wood = Color::Hex(0xb8753e);
-const Color DarkWood = Color::Hex(0x8a5228);
-const Color LightWood = Color::Hex(0xdda46a);
-const Color Brick = Color::Hex(0xc0654a);
-const Color Green = Color::Hex(0x6fae4a);
-const Color LeafGreen = Color::Hex(0x4f9a3c);
-const Color Teal = Color::Hex(0x3f9c8f);
-const Color Sky = Color::Hex(0xa8dcea);
-const Color Blue = Color::Hex(0x5b8fc9);
-const Color Navy = Color::Hex(0x3d4f7a);
-const Color Purple = Color::Hex(0x9a6bb5);
-const Color Pink = Color::Hex(0xf29aa8);
-const Color Skin = Color::Hex(0xffd9b5);
-const Color SkinTan = Color::Hex(0xe8b48a);
-const Color White = Color::Hex(0xfffaf0);
-const Color Grey = Color::Hex(0xbdb1a4);
-const Color DarkGrey = Color::Hex(0x7d7068);
-const Color Steel = Color::Hex(0xc9ced1);
-const Color Black = Color::Hex(0x3b2a24);
-const Color Soil = Color::Hex(0x9a6a45);
-const Color DarkSoil = Color::Hex(0x74492d);
 
 const Scheme& Chain(int n) {
     static const std::array<Scheme, 10> schemes = {{

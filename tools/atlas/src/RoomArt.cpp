@@ -1,6 +1,8 @@
 // Background scenes behind the decorations: sky, ground and the lines of the room.
 #include "RoomArt.h"
 
+#include <cmath>
+
 namespace {
 SpriteDef Bg(const std::string& name, std::function<void(Painter&)> draw) {
     SpriteDef d;
@@ -31,13 +33,37 @@ void RoomArt::Add(SpriteCatalog& c) {
         Sky(p, H * 0.5);
         p.Circle(430, 90, 40);
         p.Fill(Palette::LightGold);
-        // Distant roofs.
+        // Houses across the street, a little hazy, with windows and a string of lanterns.
+        const Color walls[4] = {Palette::Cream, Palette::Paper, Palette::Cream.Mix(Palette::Pink, 0.3), Palette::Paper};
         for (int i = 0; i < 4; ++i) {
-            const double x = i * 150 - 20;
-            p.Rect(x, 300, 130, 180);
-            p.Shape(Palette::Cream.Mix(Palette::Sky, 0.3), 0.6);
-            p.Poly({{x - 14, 310}, {x + 65, 260}, {x + 144, 310}});
-            p.Shape(Palette::Grey.Mix(Palette::Sky, 0.3), 0.6);
+            const double x = i * 150 - 20, top = 300 - (i % 2) * 30;
+            p.Rect(x, top, 130, 480 - top);
+            p.Shape(walls[i].Mix(Palette::Sky, 0.25), 0.6);
+            p.Poly({{x - 14, top + 10}, {x + 65, top - 40}, {x + 144, top + 10}});
+            p.Shape((i % 2 ? Palette::DeepRed : Palette::DarkGrey).Mix(Palette::Sky, 0.35), 0.6);
+            for (int k = 0; k < 2; ++k) {
+                p.RoundRect(x + 20 + k * 56, top + 40, 34, 40, 4);
+                p.Shape(Palette::Sky.Darker(0.1).Mix(Palette::Cream, 0.2), 0.5);
+                p.Line(x + 37 + k * 56, top + 40, x + 37 + k * 56, top + 80, Palette::Wood.Mix(Palette::Sky, 0.3), 2);
+            }
+            p.RoundRect(x + 48, 420, 34, 60, 4);
+            p.Shape(Palette::Wood.Mix(Palette::Sky, 0.3), 0.5);
+        }
+        // A sagging string of lanterns across the top of the street.
+        auto sag = [](double x) { return 190 + 46 * (1 - std::pow((x - 270) / 270, 2)); };
+        cairo_new_path(p.Cr());
+        for (double x = 0; x <= W; x += 10) {
+            if (x == 0) cairo_move_to(p.Cr(), x, sag(x));
+            else cairo_line_to(p.Cr(), x, sag(x));
+        }
+        p.Stroke(Palette::Outline.WithAlpha(0.7), 2);
+        for (int i = 1; i < 8; ++i) {
+            const double lx = i * W / 8;
+            p.Line(lx, sag(lx), lx, sag(lx) + 8, Palette::Outline, 2);
+            p.Ellipse(lx, sag(lx) + 20, 11, 13);
+            p.Shape(Palette::Red, 0.7);
+            p.Rect(lx - 5, sag(lx) + 6, 10, 4);
+            p.Fill(Palette::Gold);
         }
         // Pavement and road.
         p.Rect(0, H * 0.5, W, H * 0.2);

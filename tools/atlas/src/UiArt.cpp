@@ -328,6 +328,99 @@ void UiArt::Add(SpriteCatalog& c) {
         p.Poly({{32, 2}, {38, 26}, {62, 32}, {38, 38}, {32, 62}, {26, 38}, {2, 32}, {26, 26}});
         p.Shape(Palette::LightGold, 0.7);
     }));
+    // Online award slot machine: reel window frame and the lever ("hindle").
+    c.Add(Ui("ui_reel_frame", 200, 240, [](Painter& p) {
+        p.RoundRect(4, 8, 192, 228, 28);
+        p.Shape(Palette::DeepRed);
+        p.RoundRect(4, 4, 192, 226, 28);
+        p.Shape(Palette::Red);
+        p.RoundRect(26, 40, 148, 150, 14);
+        p.Shape(Palette::Cream);
+        p.RoundRect(26, 104, 148, 22, 4);
+        p.Fill(Palette::LightGold.WithAlpha(0.5));  // the win line
+        for (int i = 0; i < 5; ++i) {
+            p.Circle(40 + i * 30, 20, 6);
+            p.Shape(i % 2 ? Palette::LightGold : Palette::White, 0.7);
+        }
+        p.RoundRect(50, 202, 100, 18, 8);
+        p.Shape(Palette::Gold);
+    }, {60, 60, 60, 60}));
+    c.Add(Ui("ui_lever", 60, 180, [](Painter& p) {
+        p.OutlineLine(30, 40, 30, 150, Palette::Steel, 8);
+        p.Circle(30, 28, 22);
+        p.Shape(Palette::Red);
+        p.Shine(23, 20, 6, 4);
+        p.RoundRect(12, 146, 36, 28, 8);
+        p.Shape(Palette::DarkGrey);
+    }));
+    // Paper for the bill and the fine ticket, and the fine's red seal.
+    c.Add(Ui("ui_paper", 160, 200, [](Painter& p) {
+        p.Poly({{6, 6}, {154, 6}, {154, 180}, {134, 194}, {114, 180}, {94, 194}, {74, 180}, {54, 194}, {34, 180}, {14, 194}, {6, 184}});
+        p.Shape(Palette::White);
+        for (double y = 60; y < 170; y += 22) p.Line(22, y, 138, y, Palette::Grey.WithAlpha(0.5), 2);
+        p.Rect(6, 6, 148, 30);
+        p.Fill(Palette::Red.WithAlpha(0.85));
+    }, {40, 40, 40, 60}));
+    c.Add(Ui("ui_stamp", 120, 120, [](Painter& p) {
+        p.Save();
+        p.Translate(60, 60);
+        p.Rotate(-14);
+        p.Circle(0, 0, 50);
+        p.Stroke(Palette::Red.WithAlpha(0.9), 7);
+        p.Circle(0, 0, 40);
+        p.Stroke(Palette::Red.WithAlpha(0.9), 3);
+        p.Text("罚", 0, 0, 46, Palette::Red.WithAlpha(0.9), false);
+        p.Restore();
+    }));
+    c.Add(Ui("ui_upgrade", 64, 72, [](Painter& p) {
+        p.Poly({{32, 4}, {60, 34}, {44, 34}, {44, 66}, {20, 66}, {20, 34}, {4, 34}});
+        p.Shape(Palette::Green, 1.2);
+        p.Poly({{32, 12}, {50, 30}}, false);
+        p.Stroke(Color{1, 1, 1, 0.5}, 4);
+    }));
+    c.Add(Ui("ui_discount", 120, 70, [](Painter& p) {
+        p.Poly({{4, 35}, {26, 6}, {116, 6}, {116, 64}, {26, 64}});
+        p.Shape(Palette::Orange);
+        p.Circle(26, 35, 6);
+        p.Shape(Palette::Cream, 0.7);
+        p.Text("%", 76, 35, 38, Palette::White);
+    }));
+    c.Add(Ui("ui_btn_purple", 160, 84, [](Painter& p) { Button(p, Palette::Purple); }, {40, 30, 40, 30}));
+    c.Add(Ui("ui_ring", 128, 128, [](Painter& p) {
+        p.Circle(64, 64, 54);
+        p.Stroke(Palette::Outline, 22);
+        p.Circle(64, 64, 54);
+        p.Stroke(Palette::LightGold, 16);
+    }));
+    c.Add(Ui("ui_shadow", 96, 32, [](Painter& p) {
+        p.Ellipse(48, 16, 44, 12);
+        p.Fill(Color{0.23, 0.13, 0.08, 0.25});
+    }));
+    c.Add(Ui("ui_logo", 360, 300, [](Painter& p) {
+        // Launch emblem: a red lantern over a steaming bowl.
+        p.Line(180, 0, 180, 30, Palette::Outline, 4);
+        p.RoundRect(150, 26, 60, 16, 6);
+        p.Shape(Palette::Gold);
+        p.Ellipse(180, 104, 92, 66);
+        p.Shape(Palette::Red, 1.4);
+        for (double dx : {-50.0, 0.0, 50.0}) {
+            p.Ellipse(180 + dx * 0.9, 104, std::abs(dx) > 1 ? 22 : 30, 64);
+            p.Stroke(Palette::DeepRed, 3);
+        }
+        p.Circle(180, 104, 34);
+        p.Shape(Palette::LightGold);
+        p.Text("福", 180, 104, 40, Palette::DeepRed, false);
+        p.RoundRect(150, 166, 60, 16, 6);
+        p.Shape(Palette::Gold);
+        p.Line(180, 182, 180, 200, Palette::Gold, 4);
+        p.Arc(180, 238, 70, 0, 180);
+        p.Shape(Palette::White, 1.4);
+        p.Ellipse(180, 238, 70, 16);
+        p.Shape(Palette::Orange);
+        p.Line(110, 270, 250, 270, Palette::Red, 5);
+        p.Line(246, 226, 300, 180, Palette::LightWood, 6);
+        p.Line(256, 230, 310, 188, Palette::LightWood, 6);
+    }));
     c.Add(Ui("ui_curtain", 128, 256, [](Painter& p) {
         p.Rect(0, 0, 128, 256);
         p.Fill(Palette::DeepRed);

@@ -15,7 +15,7 @@ namespace {
 void Usage(FILE* to) {
     std::fputs(
         "usage: atlas [--out DIR] [--data DIR] [--art DIR] [--contact-sheet FILE] [--filter TEXT] [--zoom Z]\n"
-        "             [--threads N] [--list] [--check]\n"
+        "             [--threads N] [--list] [--check] [--no-defaults]\n"
         "  --out DIR            write Image.json and Image_<k>.png pages into DIR\n"
         "  --data DIR           baked record sets (Decoration.json, Staff.json, ...) whose names to draw\n"
         "  --art DIR            hand-made sprites: DIR/<name>.png replaces the recipe for <name>\n"
@@ -24,7 +24,8 @@ void Usage(FILE* to) {
         "  --zoom Z             contact sheet: enlarge sprites up to Z times for a close look\n"
         "  --threads N          drawing threads (default: all cores)\n"
         "  --list               print every sprite name and size, then stop\n"
-        "  --check              fail if any name the data or the game asks for is not drawn\n",
+        "  --check              fail if any name the data or the game asks for is not drawn\n"
+        "  --no-defaults        with --data: draw only the data's staff, guests, crops and decorations\n",
         to);
 }
 }  // namespace
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     std::string out, dataDir, artDir, sheet, filter;
     double zoom = 1.0;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    bool list = false, check = false;
+    bool list = false, check = false, defaultsToo = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& dst) {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
             threads = std::max(1, std::atoi(n.c_str()));
         } else if (a == "--list") list = true;
         else if (a == "--check") check = true;
+        else if (a == "--no-defaults") defaultsToo = false;
         else if (a == "--help" || a == "-h") {
             Usage(stdout);
             return 0;
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
     }
     SpriteCatalog catalog;
     std::vector<std::string> unknown, warnings;
-    ArtRecipes::Build(catalog, defaults, haveData ? &data : nullptr, unknown, warnings);
+    ArtRecipes::Build(catalog, defaults, haveData ? &data : nullptr, unknown, warnings, defaultsToo);
     for (const auto& w : warnings) std::fprintf(stderr, "atlas: warning: %s\n", w.c_str());
     for (const auto& u : unknown) std::fprintf(stderr, "atlas: error: %s\n", u.c_str());
     if (!unknown.empty()) return 1;
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
     }
     if (check) {
         int missing = 0;
-        for (const GameData* d : {&defaults, haveData ? &data : nullptr}) {
+        for (const GameData* d : {defaultsToo || !haveData ? &defaults : nullptr, haveData ? &data : nullptr}) {
             if (!d) continue;
             for (const auto& n : ArtRecipes::RequiredNames(*d))
                 if (!catalog.Has(n)) {
@@ -131,5 +133,9 @@ int main(int argc, char** argv) {
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("atlas: %zu sprites (%d hand-made), %d page(s), %.2f s\n", catalog.Size(), builder.HandMadeCount(),
                 builder.Pages(), secs);
+    // Each 2048 page costs 16 MB at run time; say so when the atlas outgrows its budget.
+    if (builder.Pages() > 6)
+        std::fprintf(stderr, "atlas: warning: %d pages (budget 6); consider --no-defaults or smaller recipes\n",
+                     builder.Pages());
     return 0;
 }
