@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/Sprite.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -97,11 +99,17 @@ std::string ErrorLines(const LogCapture& log) {
 class TemplatesTest : public ::testing::Test {
 protected:
     lk_test::HeadlessGame game;
+    // Characters and windows always live under a canvas (rooms, UI layers).
+    GameObject* layer = [this] {
+        GameObject* g = game.scene().CreateObject("Layer");
+        g->AddComponent<engine::Canvas>();
+        return g;
+    }();
 
     // Instantiates a template and checks the two things every layout file must get right.
     GameObject* Build(const std::string& path, const std::string& expectedName) {
         LogCapture log;
-        GameObject* go = game.Instantiate(path);
+        GameObject* go = game.Instantiate(path, layer);
         EXPECT_TRUE(go) << path << ": not built";
         EXPECT_EQ(log.Count(LogLevel::Error), 0u) << path << ":" << ErrorLines(log);
         if (go) {
@@ -167,16 +175,17 @@ struct Kind {
     std::string what;
     std::vector<std::string> paths;
     std::vector<std::string> bools, triggers;
+    bool ownDrawingOrder = false;  // the game lets it override its parent's drawing order
 };
 
 std::vector<Kind> Kinds() {
     std::vector<Kind> kinds;
-    Kind guests{"guest", {}, {"walk", "idleU", "idleD", "eatU", "eatD"}, {}};
+    Kind guests{"guest", {}, {"walk", "idleU", "idleD", "eatU", "eatD"}, {}, true};
     for (const auto& g : Baked("Guest")) guests.paths.push_back("templates/characters/" + g.at("res").get<std::string>());
     kinds.push_back(guests);
     kinds.push_back({"staff outfit", TemplatesIn("templates/Cloth"), {"walk", "work", "work1", "work2"}, {}});
-    kinds.push_back({"god of wealth", {"templates/visitors/caishen"}, {"walk", "saqian"}, {}});
-    kinds.push_back({"inspector", {"templates/visitors/checker"}, {"walk", "work"}, {}});
+    kinds.push_back({"god of wealth", {"templates/visitors/caishen"}, {"walk", "saqian"}, {}, true});
+    kinds.push_back({"inspector", {"templates/visitors/checker"}, {"walk", "work"}, {}, true});
     kinds.push_back({"thief", {"templates/visitors/thief"}, {"run"}, {"steal"}});
     kinds.push_back({"seed seller", {"templates/visitors/saleman"}, {"walk"}, {}});
     return kinds;
@@ -190,14 +199,17 @@ const engine::AnimationClip* Clip(const Animator& a, const std::string& name) {
 
 // One character body: Animator on the root driving the Image "Body", feet pivot, native size, and each
 // flag or trigger the game uses starting a clip of its own that shows its first frame.
-void CheckBody(lk_test::HeadlessGame& game, const Kind& kind, const std::string& path) {
-    GameObject* go = game.Instantiate(path);
+void CheckBody(lk_test::HeadlessGame& game, GameObject* layer, const Kind& kind, const std::string& path) {
+    GameObject* go = game.Instantiate(path, layer);
     ASSERT_TRUE(go);
     auto* anim = go->GetComponent<Animator>();
     GameObject* body = go->FindChild("Body");
     Image* image = body ? body->GetComponent<Image>() : nullptr;
     ASSERT_TRUE(anim && image) << "needs an Animator on the root and an Image child \"Body\"";
     EXPECT_EQ(anim->target.get(), image) << "the animator drives another image";
+    if (kind.ownDrawingOrder) {
+        EXPECT_TRUE(go->GetComponent<engine::Canvas>()) << "needs a Canvas for its drawing order";
+    }
 
     // Feet on the object's position, frames at their native size.
     EXPECT_FLOAT_EQ(go->rect().pivot.x, 0.5f);
@@ -239,7 +251,7 @@ TEST_F(TemplatesTest, CharacterFlagsPlayTheirSpriteFramesOnTheBody) {
         EXPECT_FALSE(kind.paths.empty()) << kind.what;
         for (const auto& path : kind.paths) {
             SCOPED_TRACE(kind.what + " " + path);
-            CheckBody(game, kind, path);
+            CheckBody(game, layer, kind, path);
         }
     }
 }

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 # Writes the character body templates (guests, staff outfits, visitors) from the baked data; the JSON is what ships.
 #
 #   /usr/bin/python3 content/templates/characters/make_characters.py [--data build/res/Data/CH]
@@ -60,28 +59,32 @@ def outfit_clips(outfit):
 
 
 VISITORS = {
+    # name: (default clip, clips, catches taps, sorts itself)
     # The god of wealth scatters coins ("saqian") instead of walking once he has been tapped.
     "caishen": ("idle", [clip("caishen", "idle", 2, 2), clip("caishen", "saqian", 4, 8, flag="saqian"),
-                         clip("caishen", "walk", 4, 8, flag="walk")], True),
+                         clip("caishen", "walk", 4, 8, flag="walk")], True, True),
     # The inspector writes the fine ("work", 1.1 s) where he stands.
     "checker": ("idle", [clip("checker", "idle", 2, 2), clip("checker", "work", 4, 4, flag="work"),
-                         clip("checker", "walk", 4, 8, flag="walk")], False),
+                         clip("checker", "walk", 4, 8, flag="walk")], False, True),
     # The thief is always on the move: he sneaks (run frames, slow) until "run"; the steal takes 2.3 s at the plot.
     "thief": ("sneak", [clip("thief", "sneak", 4, 5, anim="run"), clip("thief", "run", 4, 12, flag="run"),
-                        clip("thief", "steal", 3, 1.3, trigger="steal", loop=False)], True),
-    "saleman": ("idle", [clip("saleman", "idle", 2, 2), clip("saleman", "walk", 4, 8, flag="walk")], True),
+                        clip("thief", "steal", 3, 1.3, trigger="steal", loop=False)], True, False),
+    "saleman": ("idle", [clip("saleman", "idle", 2, 2), clip("saleman", "walk", 4, 8, flag="walk")], True, False),
 }
 
 
-def body(name, default, clips, tappable):
+def body(name, default, clips, tappable, sorts):
     first = next(c for c in clips if c["name"] == default)["frames"][0]
     image = {"type": "Image", "sprite": first, "nativeSize": True}
     if not tappable:
         image["raycastTarget"] = False
+    # A nested canvas draws with its parent's until the game turns on overrideSorting (walking guests, the
+    # god of wealth and the inspector take their own drawing order).
     return {
         "name": name,
         "rect": {"pivot": FEET, "size": SIZE},
-        "components": [{"type": "Animator", "target": "Body", "default": default, "clips": clips}],
+        "components": ([{"type": "Canvas"}] if sorts else [])
+        + [{"type": "Animator", "target": "Body", "default": default, "clips": clips}],
         "children": [{"name": "Body", "rect": {"anchor": FEET, "pivot": FEET, "size": SIZE, "scale": BODY_SCALE},
                       "components": [image]}],
     }
@@ -90,13 +93,15 @@ def body(name, default, clips, tappable):
 def dump(obj, comment):
     # One clip per line keeps the files readable and their diffs small.
     j = lambda v: json.dumps(v, ensure_ascii=False)
-    anim = dict(obj["components"][0])
+    *others, anim = obj["components"]
+    anim = dict(anim)
     clips = anim.pop("clips")
     child = obj["children"][0]
     return (f"// {comment}\n{{\n"
             f'  "name": {j(obj["name"])},\n'
             f'  "rect": {j(obj["rect"])},\n'
-            f'  "components": [\n    {j(anim)[:-1]}, "clips": [\n'
+            '  "components": [\n' + "".join(f"    {j(c)},\n" for c in others)
+            + f'    {j(anim)[:-1]}, "clips": [\n'
             + ",\n".join("      " + j(c) for c in clips)
             + "]}\n  ],\n"
             f'  "children": [\n    {j(child)}\n  ]\n}}\n')
@@ -126,14 +131,14 @@ def main():
 
     for res in guests:
         default, clips = guest_clips(res)
-        write(os.path.join(TEMPLATES, "characters", res + ".json"), body(res, default, clips, False),
+        write(os.path.join(TEMPLATES, "characters", res + ".json"), body(res, default, clips, False, True),
               f"Guest character {res}: body frames and animator flags; the game adds Guest and the mover.")
     for outfit in sorted(outfits):
         default, clips = outfit_clips(outfit)
-        write(os.path.join(TEMPLATES, "Cloth", outfit + ".json"), body(outfit, default, clips, True),
+        write(os.path.join(TEMPLATES, "Cloth", outfit + ".json"), body(outfit, default, clips, True, False),
               f"Staff outfit {outfit}: loaded by outfit id under the staff member; flags walk, work, work1, work2.")
-    for name, (default, clips, tappable) in VISITORS.items():
-        write(os.path.join(TEMPLATES, "visitors", name + ".json"), body(name, default, clips, tappable),
+    for name, (default, clips, tappable, sorts) in VISITORS.items():
+        write(os.path.join(TEMPLATES, "visitors", name + ".json"), body(name, default, clips, tappable, sorts),
               f"Visitor body {name}: frames and animator flags; the game adds its behaviour and mover.")
 
     with open(os.path.join(TEMPLATES, "TemplatePath.txt"), encoding="utf-8") as f:
