@@ -3,7 +3,8 @@ string(REPLACE "," ";" DIR_LIST "${DIRS}")
 foreach(d ${DIR_LIST})
   if(EXISTS ${SRC}/${d})
     file(REMOVE_RECURSE ${DST}/${d})
-    file(COPY ${SRC}/${d} DESTINATION ${DST})
+    # Authoring scripts and notes stay in the source tree.
+    file(COPY ${SRC}/${d} DESTINATION ${DST} PATTERN "*.py" EXCLUDE PATTERN "*.md" EXCLUDE)
   endif()
 endforeach()
 

@@ -233,7 +233,17 @@ TEST(AtlasNames, EveryNameTheBakedDataUsesExists) {
 
 // Sprite names written in layout files (templates and the scene) must exist too.
 TEST(AtlasNames, EverySpriteNamedInTemplatesAndSceneExists) {
-    SpriteCatalog c = BuildWithFixture();
+    // Templates name sprites of the real roster (outfits, guests), so check against the baked data's atlas
+    // when the build has baked it; the fixture covers a tool built on its own.
+    SpriteCatalog c;
+    GameData data;
+    std::string err;
+    if (fs::is_directory(LK_BAKED_DATA_DIR) && data.Load(LK_BAKED_DATA_DIR, err)) {
+        std::vector<std::string> unknown, warnings;
+        ArtRecipes::Build(c, GameData::Defaults(), &data, unknown, warnings);
+    } else {
+        c = BuildWithFixture();
+    }
     std::vector<std::string> names;
     std::function<void(const json&)> walk = [&](const json& j) {
         if (j.is_object()) {
