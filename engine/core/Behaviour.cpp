@@ -14,6 +14,23 @@ void Behaviour::setEnabled(bool enabled) {
     RefreshState();
 }
 
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    RoutineScheduler* s = RoutineScheduler::Current();
+    if (!s) {
+        Log::Errorf("{}: no engine is running, routine not started", gameObject_ ? gameObject_->name() : "?");
+        return {};
+    }
+    return s->Start(*this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    if (RoutineScheduler* s = RoutineScheduler::Current()) s->Stop(handle);
+}
+
+void Behaviour::StopAllRoutines() {
+    if (RoutineScheduler* s = RoutineScheduler::Current()) s->StopAll(this);
+}
+
 void Behaviour::CallGuarded(void (Behaviour::*fn)(), const char* what) {
     try {
         (this->*fn)();

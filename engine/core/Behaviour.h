@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // True while the object is active in the scene and this behaviour is enabled.
@@ -15,6 +17,12 @@ public:
     // Changes every time the behaviour stops being active and enabled; routines and tweens started
     // under an older value are dead.
     uint32_t activationEpoch() const { return epoch_; }
+
+    // Routines owned by this behaviour (see RoutineScheduler.h): they first run on the next frame and end
+    // when this behaviour is disabled or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
 protected:
     virtual void Awake() {}

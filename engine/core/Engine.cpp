@@ -3,8 +3,11 @@
 
 #include <exception>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/tweens/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -14,12 +17,25 @@ Engine* g_engine = nullptr;
 Engine::Engine() {
     Time::Reset();
     scene_ = std::make_unique<Scene>();
+    routines_ = std::make_unique<RoutineScheduler>();
+    tweens_ = std::make_unique<TweenManager>();
+    previous_ = g_engine;
     g_engine = this;
+    AddHook(FramePhase::Routines, "routines", [this] { routines_->Tick(); });
+    AddHook(FramePhase::Tweens, "tweens", [this] { tweens_->Tick(); });
 }
 
 Engine::~Engine() {
+    // Routine frames and tweens go first (they may hold handles into the scene), but the services stay up
+    // while the scene is torn down: an OnDestroy may still stop routines or kill tweens.
+    routines_->Clear();
+    tweens_->Clear();
     scene_.reset();
-    if (g_engine == this) g_engine = nullptr;
+    routines_->Clear();
+    tweens_->Clear();
+    routines_.reset();
+    tweens_.reset();
+    if (g_engine == this) g_engine = previous_;
 }
 
 Engine* Engine::Current() { return g_engine; }
@@ -38,16 +54,22 @@ void Engine::RemoveHook(int id) {
 
 void Engine::RunHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
+    bool anyRemoved = false;
+    ++hookDepth_;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].removed) continue;
-        Hook fn = list[i].fn;  // the hook may add hooks and reallocate the list
+        if (list[i].removed) {
+            anyRemoved = true;
+            continue;
+        }
         try {
-            fn();
+            list[i].fn();
         } catch (const std::exception& e) {
             Log::Errorf("frame hook {}: {}", list[i].name, e.what());
         }
     }
-    std::erase_if(list, [](const HookEntry& h) { return h.removed; });
+    --hookDepth_;
+    // Removed hooks are swept when no pass over the lists is running (frames may nest in tests).
+    if (anyRemoved && hookDepth_ == 0) std::erase_if(list, [](const HookEntry& h) { return h.removed; });
 }
 
 // One frame:
@@ -55,6 +77,7 @@ void Engine::RunHooks(FramePhase phase) {
 //   behaviour in scene order -> routines resume -> tweens advance -> LateUpdate -> deferred destroys -> render.
 void Engine::Step(float realDelta) {
     Time::BeginFrame(realDelta);
+    Clock::Advance(Time::unscaledDeltaTime());  // a manual (headless) clock moves with the frames
     RunHooks(FramePhase::Platform);
     RunHooks(FramePhase::Input);
     fixedAccumulator_ += Time::deltaTime();

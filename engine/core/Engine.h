@@ -1,5 +1,6 @@
 // The engine instance: owns the scene and runs one frame in the fixed order written down in Step().
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,9 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+class RoutineScheduler;
+class TweenManager;
 
 enum class FramePhase { Platform, Input, Fixed, Update, Routines, Tweens, LateUpdate, Destroy, Render, Count };
 
@@ -21,6 +25,8 @@ public:
     static Engine* Current();
 
     Scene& scene() { return *scene_; }
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
 
     // One frame of the given real duration.
     void Step(float realDelta);
@@ -43,8 +49,13 @@ private:
     void RunHooks(FramePhase phase);
 
     std::unique_ptr<Scene> scene_;
-    std::vector<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    // A deque: a hook may add hooks while it runs without moving the one running.
+    std::deque<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
     int nextHookId_ = 1;
+    int hookDepth_ = 0;
+    Engine* previous_ = nullptr;  // engines nest in tests; the inner one is current while it lives
     float fixedAccumulator_ = 0;
     bool quitRequested_ = false;
 };

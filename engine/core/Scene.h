@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Takes a detached subtree into the scene (as a root, or under parent).
     GameObject* Add(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+    // Takes several roots at once: all of them are in the scene before the first Awake runs.
+    void AddRoots(std::vector<std::unique_ptr<GameObject>> trees);
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // "Root/child/grandchild"; a leading "/" is allowed. Inactive objects are found too.
@@ -34,6 +37,8 @@ public:
     // Deferred: the object (or component) leaves at the end of the frame; Refs to it read null after that.
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
+    // Destroys the object once `delaySeconds` of scaled frame time have passed (at the end of that frame).
+    static void Destroy(GameObject* object, float delaySeconds);
     void FlushDestroys();
     size_t pendingDestroyCount() const { return pendingObjects_.size() + pendingComponents_.size(); }
 
@@ -58,7 +63,17 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
-    std::vector<Behaviour*> passScratch_;
+    struct Delayed {
+        Ref<GameObject> object;
+        double remaining;
+        uint64_t frame;  // counting starts with the next frame
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<Behaviour*>& BeginPass();
+    void EndPass(std::vector<Behaviour*>& list);
+    std::vector<std::vector<Behaviour*>> passScratch_;
+    size_t passDepth_ = 0;
+    Scene* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // Deferred link resolution for templates.
 #include "engine/core/TemplateContext.h"
 
+#include <exception>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,12 +33,22 @@ void TemplateContext::LinkList(const Json& paths, std::function<void(std::vector
 }
 
 GameObject* TemplateContext::Lookup(const std::string& path) const {
-    if (path.empty() || path == ".") return root_;
-    if (path[0] == '/') {
+    if (root_ && (path.empty() || path == ".")) return root_;
+    if (path.empty()) return nullptr;
+    if (path[0] == '/' || !root_) {
+        std::string_view p = path;
+        while (!p.empty() && p.front() == '/') p.remove_prefix(1);
+        size_t slash = p.find('/');
+        std::string_view first = p.substr(0, slash);
+        for (GameObject* r : detachedRoots_) {
+            if (!r || r->name() != first) continue;
+            if (slash == std::string_view::npos) return r;
+            if (GameObject* g = r->FindChild(p.substr(slash + 1))) return g;
+        }
         Scene* s = Scene::Current();
-        return s ? s->Find(path) : nullptr;
+        return s ? s->Find(p) : nullptr;
     }
-    return root_ ? root_->FindChild(path) : nullptr;
+    return root_->FindChild(path);
 }
 
 void TemplateContext::ResolveLinks() {
@@ -44,8 +56,14 @@ void TemplateContext::ResolveLinks() {
     pending_.clear();
     for (auto& p : pending) {
         GameObject* g = Lookup(p.path);
-        if (!g) Log::Warningf("template link '{}' not found under '{}'", p.path, root_ ? root_->name() : "?");
-        p.resolve(g);
+        if (!g)
+            Log::Warningf("template link '{}' not found under '{}'{}", p.path, root_ ? root_->name() : "/",
+                          source_.empty() ? "" : " (" + source_ + ")");
+        try {
+            p.resolve(g);
+        } catch (const std::exception& e) {
+            Log::Errorf("template link '{}'{}: {}", p.path, source_.empty() ? "" : " (" + source_ + ")", e.what());
+        }
     }
 }
 

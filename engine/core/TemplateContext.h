@@ -15,9 +15,14 @@ public:
     explicit TemplateContext(GameObject* root = nullptr) : root_(root) {}
 
     // The object a link path is relative to ("" = the root itself). Scene files use absolute paths from a
-    // scene root; templates use paths relative to the template root.
+    // scene root; templates use paths relative to the template root. With no root every path is absolute.
     GameObject* root() const { return root_; }
     void setRoot(GameObject* root) { root_ = root; }
+    // Roots that are being built and are not in the scene yet; absolute paths look here first.
+    void setDetachedRoots(std::vector<GameObject*> roots) { detachedRoots_ = std::move(roots); }
+    // Names the template in warnings.
+    void setSource(std::string source) { source_ = std::move(source); }
+    size_t pendingCount() const { return pending_.size(); }
 
     // Calls `resolve` with the object at `path` once the whole tree has been built (nullptr when missing,
     // with a logged warning naming the path).
@@ -34,6 +39,8 @@ private:
         std::function<void(GameObject*)> resolve;
     };
     GameObject* root_;
+    std::vector<GameObject*> detachedRoots_;
+    std::string source_;
     std::vector<Pending> pending_;
 };
 
