@@ -44,6 +44,8 @@ public:
     virtual std::string DeviceUniqueId() const = 0;
     // The app's version name; empty when the host does not know it.
     virtual std::string AppVersion() const = 0;
+    // A build setting by name (SDK keys and the like); empty when unset. Secrets: never log them.
+    virtual std::string Setting(const std::string& key) const = 0;
 
     // Blocks until the host's own thread has posted everything it was asked to (tests, shutdown).
     virtual void Flush() {}

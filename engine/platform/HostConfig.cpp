@@ -66,6 +66,16 @@ HostConfig HostConfig::FromJson(const Json& j, const std::string& source) {
             BadField(source, "remote", "an object of texts");
         }
     }
+    if (j.contains("settings")) {
+        if (j["settings"].is_object()) {
+            for (auto& [key, value] : j["settings"].items()) {
+                if (value.is_string()) c.settings[key] = value.get<std::string>();
+                else BadField(source, "settings." + key, "a text");
+            }
+        } else {
+            BadField(source, "settings", "an object of texts");
+        }
+    }
     if (j.contains("deviceIds")) {
         const Json& ids = j["deviceIds"];
         if (ids.is_object()) {

@@ -26,6 +26,8 @@ struct HostConfig {
     bool phonePermission = true;
     std::string deviceUniqueId = "desktop-device";
     std::string appVersion;  // empty: the game's own version name
+    // Build settings by name, e.g. "kpxAppKey" (secrets: never logged).
+    std::map<std::string, std::string> settings;
 
     static HostConfig FromJson(const Json& json, const std::string& source);
     // Reads the file; on any trouble logs an error naming the file and returns the defaults.
