@@ -12,11 +12,14 @@ void RewardedAdRequest::Watch(int adType, std::function<void()> onSuccess, std::
     if (services_.openLoading) services_.openLoading();
     SDK_AD_Manager& ads = SDK_AD_Manager::Inst();
     if (!ads.sdk() || ads.IsVideoAdPlayable()) {
+        // A request made while one is pending joins the video already asked for: asking again would put
+        // a second video on screen and bring a second result for chains the first one already ran.
+        bool pending = isAd_;
         adType_ = adType;
         onSuccess_.push_back(std::move(onSuccess));
         onFail_.push_back(std::move(onFail));
         isAd_ = true;
-        ads.ShowVideoAd(-1);
+        if (!pending) ads.ShowVideoAd(-1);
         return;
     }
     if (onFail) {
