@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopAdSdk.h"
+#include "engine/platform/DesktopHost.h"
 
 GameRunner::GameRunner(const CommandLine& args, std::string defaultResDir)
     : args_(args), defaultResDir_(std::move(defaultResDir)) {}
@@ -21,12 +23,22 @@ int GameRunner::Run() {
     config.seed = args_.seed;
     config.clock = args_.clock;
     if (args_.profileDir) config.profileDir = *args_.profileDir;
+    InstallPlatform();
     engine::GameSession session(config);
     if (!session.Boot()) {
         engine::Log::Error("the game could not start: the scene file is broken");
         return 1;
     }
     return args_.headless ? RunHeadless(session) : RunWindowed(session);
+}
+
+void GameRunner::InstallPlatform() {
+    engine::HostConfig host;
+    if (args_.hostConfig) host = engine::HostConfig::Load(*args_.hostConfig);
+    engine::Host::Install(std::make_unique<engine::DesktopHost>(std::move(host)));
+    auto mode = engine::DesktopAdSdk::Mode::Interactive;
+    if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
+    engine::AdSdk::Install(std::make_unique<engine::DesktopAdSdk>(mode));
 }
 
 int GameRunner::RunHeadless(engine::GameSession& session) {

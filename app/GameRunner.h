@@ -14,6 +14,8 @@ public:
     int Run();
 
 private:
+    // The desktop host and ad provider, as the command line asks for them.
+    void InstallPlatform();
     int RunHeadless(engine::GameSession& session);
     // The window loop goes here once the window backend exists; until then a window run is a headless run.
     int RunWindowed(engine::GameSession& session);

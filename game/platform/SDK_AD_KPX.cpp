@@ -20,8 +20,7 @@ engine::Routine After(double seconds, std::function<void()> then) {
 
 SDK_AD_KPX::SDK_AD_KPX(engine::AdSdk& sdk) : sdk_(sdk), appKey_(engine::Host::Get().Setting(kAppKeySetting)) {}
 
-// Listeners still queued at the provider point at this adapter.
-SDK_AD_KPX::~SDK_AD_KPX() { sdk_.CancelAll(); }
+SDK_AD_KPX::~SDK_AD_KPX() = default;
 
 void SDK_AD_KPX::Report(const std::string& line) {
     engine::Log::Info(line);

@@ -15,7 +15,8 @@ public:
     static constexpr int AD_STYLE_INTER = engine::AdSdk::kStyleInter;
     static constexpr const char* kAppKeySetting = "kpxAppKey";
 
-    // The provider must outlive the adapter.
+    // The provider must outlive the adapter; Destroy() before deleting drops the listeners it still holds
+    // (not the destructor: at exit the provider may already be gone).
     explicit SDK_AD_KPX(engine::AdSdk& sdk);
     ~SDK_AD_KPX() override;
 

@@ -58,7 +58,12 @@ SDK_AD_Manager::SDK_AD_Manager() {
     GameSceneObject();
 }
 
-void SDK_AD_Manager::CreateSdkAd() { sdk_ = std::make_unique<SDK_AD_KPX>(engine::AdSdk::Get()); }
+void SDK_AD_Manager::CreateSdkAd() { SetSdk(std::make_unique<SDK_AD_KPX>(engine::AdSdk::Get())); }
+
+void SDK_AD_Manager::SetSdk(std::unique_ptr<SDK_AD_Base> sdk) {
+    if (sdk_) sdk_->Destroy();
+    sdk_ = std::move(sdk);
+}
 
 engine::GameObject* SDK_AD_Manager::GameSceneObject() {
     if (!gameSceneInst)

@@ -34,7 +34,7 @@ public:
     SDK_AD_Base* sdk() const { return sdk_.get(); }
     void CreateSdkAd();
     // Replaces the adapter (tests; nullptr: no adapter).
-    void SetSdk(std::unique_ptr<SDK_AD_Base> sdk) { sdk_ = std::move(sdk); }
+    void SetSdk(std::unique_ptr<SDK_AD_Base> sdk);
 
     // Who takes the video results: the scene object tagged "GameScene", or else a receiver set here that
     // lives outside the scene (tests). Main thread.
