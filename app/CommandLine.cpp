@@ -86,6 +86,17 @@ const std::vector<Flag>& Flags() {
              c.hostConfig = v;
              return std::string();
          }},
+        {"--screenshot", "FILE", "after the last frame, write what the screen shows as a PNG",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--screenshot needs a file name");
+             c.screenshot = v;
+             return std::string();
+         }},
+        {"--demo-ui", nullptr, "open the widget demo window",
+         [](CommandLine& c, const std::string&) {
+             c.demoUi = true;
+             return std::string();
+         }},
     };
     return flags;
 }

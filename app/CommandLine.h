@@ -27,6 +27,8 @@ public:
     std::optional<engine::DateTime> clock;
     std::optional<std::string> adMode;      // "success" | "fail" | "interactive": how desktop ads end
     std::optional<std::string> hostConfig;  // JSON file the desktop host answers from
+    std::optional<std::string> screenshot;  // PNG written after the last frame
+    bool demoUi = false;
 
 private:
     std::string error_;

@@ -17,8 +17,9 @@ private:
     // The desktop host and ad provider, as the command line asks for them.
     void InstallPlatform();
     int RunHeadless(engine::GameSession& session);
-    // The window loop goes here once the window backend exists; until then a window run is a headless run.
+    // A resizable window at real frame times; without a display it falls back to a headless run.
     int RunWindowed(engine::GameSession& session);
+    void OpenDemo(engine::GameSession& session);
     long FrameBudget() const;
 
     const CommandLine& args_;

@@ -6,3 +6,8 @@ foreach(d ${DIR_LIST})
     file(COPY ${SRC}/${d} DESTINATION ${DST})
   endif()
 endforeach()
+
+# The template path table is read as the resource "TemplatePath" at the root; its paths start at the root too.
+if(EXISTS ${SRC}/templates/TemplatePath.txt)
+  file(COPY_FILE ${SRC}/templates/TemplatePath.txt ${DST}/TemplatePath.txt)
+endif()

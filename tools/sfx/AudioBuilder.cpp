@@ -1,13 +1,13 @@
 // Renders sounds in parallel (each is independent and seeded), then lists them in catalogue order.
 #include "AudioBuilder.h"
 
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <locale>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -27,12 +27,18 @@ constexpr float kOggQuality = 0.4f;  // ~128 kbit/s stereo: clean plucks, a tent
 // A hand-made file may be WAV or OGG whatever the synthesised one would be.
 fs::path findOverride(const fs::path& dir, const SoundSpec& spec) {
     if (dir.empty()) return {};
+    fs::path found;
     for (const char* ext : {".wav", ".ogg"}) {
         const fs::path p = dir / (spec.clipName() + ext);
         std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p;
+        if (!fs::is_regular_file(p, ec)) continue;
+        if (found.empty())
+            found = p;
+        else
+            std::cerr << "sfx: warning: both " << found.filename().string() << " and " << p.filename().string()
+                      << " in content/audio; using the first\n";
     }
-    return {};
+    return found;
 }
 
 std::optional<AudioInfo> infoOf(const fs::path& p) {
@@ -119,11 +125,28 @@ std::vector<ClipEntry> AudioBuilder::build(const BuildOptions& opt) {
     return entries;
 }
 
+namespace {
+std::string quoted(const std::string& text) {
+    std::string q = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+}  // namespace
+
+// Written by hand: a flat list of four fields does not need a JSON library (and its compile time).
 void AudioBuilder::writeIndex(const fs::path& path, const std::vector<ClipEntry>& entries) {
-    nlohmann::json clips = nlohmann::json::array();
-    for (const auto& e : entries) clips.push_back({{"name", e.name}, {"file", e.file}, {"seconds", e.seconds}, {"loop", e.loop}});
     std::ofstream out(path, std::ios::trunc);
-    out << nlohmann::json{{"clips", clips}}.dump(2) << "\n";
+    out.imbue(std::locale::classic());  // a decimal point, whatever the machine's locale
+    out << "{\n  \"clips\": [";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ClipEntry& e = entries[i];
+        out << (i ? ",\n" : "\n") << "    {\"name\": " << quoted(e.name) << ", \"file\": " << quoted(e.file)
+            << ", \"seconds\": " << std::fixed << std::setprecision(3) << e.seconds << ", \"loop\": " << (e.loop ? "true" : "false") << "}";
+    }
+    out << "\n  ]\n}\n";
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -32,6 +32,17 @@ void Biquad::set(Type type, double freq, double q, double gainDb) {
             a0 = 1 + alpha / a; a1 = -2 * cw; a2 = 1 - alpha / a;
             break;
         }
+        case Type::HighShelf: {
+            const double a = std::pow(10.0, gainDb / 40.0);
+            const double sa = 2.0 * std::sqrt(a) * alpha;
+            b0 = a * ((a + 1) + (a - 1) * cw + sa);
+            b1 = -2 * a * ((a - 1) + (a + 1) * cw);
+            b2 = a * ((a + 1) + (a - 1) * cw - sa);
+            a0 = (a + 1) - (a - 1) * cw + sa;
+            a1 = 2 * ((a - 1) - (a + 1) * cw);
+            a2 = (a + 1) - (a - 1) * cw - sa;
+            break;
+        }
     }
     b0_ = b0 / a0; b1_ = b1 / a0; b2_ = b2 / a0; a1_ = a1 / a0; a2_ = a2 / a0;
 }

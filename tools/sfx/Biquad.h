@@ -1,4 +1,4 @@
-// Second-order filter (lowpass, highpass, bandpass, peak) in the usual cookbook form.
+// Second-order filter (lowpass, highpass, bandpass, peak, high shelf) in the usual cookbook form.
 #pragma once
 
 #include "Clip.h"
@@ -7,7 +7,7 @@ namespace sfx {
 
 class Biquad {
 public:
-    enum class Type { LowPass, HighPass, BandPass, Peak };
+    enum class Type { LowPass, HighPass, BandPass, Peak, HighShelf };
 
     Biquad() = default;
     Biquad(Type type, double freq, double q, double gainDb = 0.0) { set(type, freq, q, gainDb); }

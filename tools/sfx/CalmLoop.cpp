@@ -48,8 +48,8 @@ const std::vector<std::vector<Note>>& melody() {
     return m;
 }
 
-// Broken chord in eighths, degrees above the bar's root.
-constexpr int kArp[8] = {0, 3, 5, 3, 6, 5, 3, 5};
+// Broken chords in eighths, degrees above the bar's root; the second half rolls a little wider.
+constexpr int kArp[2][8] = {{0, 3, 5, 3, 6, 5, 3, 5}, {0, 3, 6, 3, 5, 3, 6, 5}};
 
 }  // namespace
 
@@ -71,9 +71,9 @@ Clip CalmLoop::render() {
             out.mix(Voices::pluck(n, rng), score.frameAt(b0 + 2.0 * k, 4.0), 0.42f * score.vary(0.08f), -0.1f);
         }
 
-        // Broken chords, lighter in the first bar of each phrase so the melody enters clearly.
+        // Broken chords under the tune.
         for (int e = 0; e < 8; ++e) {
-            const int deg = root - 5 + kArp[e];
+            const int deg = root - 5 + kArp[second ? 1 : 0][e];
             PluckNote n{.freq = score.freq(deg), .seconds = 2.0, .t60 = 1.6f, .brightness = 0.45f, .position = 0.18f};
             const float g = (e % 2 == 0 ? 0.2f : 0.15f) * score.vary(0.12f);
             out.mix(Voices::pluck(n, rng), score.frameAt(b0 + 0.5 * e, 6.0), g, -0.45f);
@@ -104,7 +104,7 @@ Clip CalmLoop::render() {
                     PluckNote n{.freq = score.freq(nt.degree), .seconds = picks == 1 ? len + 1.2 : 0.6, .t60 = picks == 1 ? 1.3f : 0.5f,
                                 .brightness = 0.85f, .position = 0.1f, .bendCents = (nt.slide && p == 0) ? -200.0 : 0.0, .bendTime = 0.06};
                     const float swell = picks == 1 ? 1.0f : 0.55f + 0.45f * static_cast<float>(std::min(1.0, t / 0.4));
-                    out.mix(Voices::pluck(n, rng), score.frameAt(start + t / beat, 2.0), 0.4f * swell * score.vary(0.1f), 0.3f);
+                    out.mix(Voices::pluck(n, rng), score.frameAt(start + t / beat, 2.0), 0.32f * swell * score.vary(0.1f), 0.3f);
                 }
             }
         }
@@ -131,7 +131,7 @@ Clip CalmLoop::render() {
 
     // Roll off the top (a calm loop should not hiss); before the fold, like everything else, so the join stays exact.
     for (int c = 0; c < 2; ++c) {
-        Biquad top(Biquad::Type::LowPass, 7500.0, 0.6);
+        Biquad top(Biquad::Type::LowPass, 10000.0, 0.6);
         top.run(out.channel(c));
     }
     Reverb::apply(out, {.room = 0.84f, .damp = 0.35f, .wet = 0.3f});

@@ -40,10 +40,10 @@ Clip coin() {
     out.mix(Voices::modal({.freq = 2093.0, .seconds = 0.6, .modes = disc, .attack = 0.0005, .release = 0.05}), 0, 1.0f);
     out.mix(Voices::modal({.freq = 2637.0, .seconds = 0.55, .modes = disc, .attack = 0.0005, .release = 0.05}), at(0.07), 0.7f);
     Rng rng(102);
-    Mono tick = filtered(Voices::noise(0.006, rng), Biquad::Type::HighPass, 6000.0, 0.7);
+    Mono tick = filtered(Voices::noise(0.006, rng), Biquad::Type::BandPass, 7500.0, 1.5);
     Voices::envelope(tick, 0.0002, 0.004f, 0.001);
-    out.mix(tick, 0, 0.4f);
-    out.mix(tick, at(0.07), 0.3f);
+    out.mix(tick, 0, 0.3f);
+    out.mix(tick, at(0.07), 0.15f);
     return out;
 }
 
@@ -130,27 +130,33 @@ Clip zxupgrade() {
     return out;
 }
 
-// Broom sweep: two strokes of bristly noise whose band slides up as the broom moves.
+// Broom sweep: bristly noise through a band that slides up as the broom moves; quick to start,
+// trailing off, with the bristles catching the floor in little bursts.
 Mono stroke(double seconds, double fromHz, double toHz, std::uint64_t seed) {
     Rng rng(seed);
     Mono s = Voices::noise(seconds, rng);
-    Biquad bp, hp(Biquad::Type::HighPass, 700.0, 0.7);
+    Biquad bp1, bp2, lp(Biquad::Type::LowPass, 9000.0, 0.7);
     float grain = 1.0f;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / s.size();
-        if (i % 32 == 0) bp.set(Biquad::Type::BandPass, fromHz * std::pow(toHz / fromHz, t), 0.9);
-        if (i % 220 == 0) grain = 0.55f + 0.45f * rng.uniform();  // bristles catching the floor
-        const double swell = std::sin(3.14159265 * std::pow(t, 0.7));
-        s[i] = static_cast<float>(swell * swell) * grain * hp.process(bp.process(s[i]));
+        if (i % 32 == 0) {
+            const double f = fromHz * std::pow(toHz / fromHz, t);
+            bp1.set(Biquad::Type::BandPass, f, 1.1);
+            bp2.set(Biquad::Type::BandPass, f * 1.6, 1.1);
+        }
+        if (i % 180 == 0) grain = 0.45f + 0.55f * rng.uniform();
+        const double shape = std::pow(t, 0.35) * std::pow(1.0 - t, 1.4) / 0.42;
+        const float x = s[i];
+        s[i] = static_cast<float>(shape) * grain * lp.process(bp1.process(x) + 0.6f * bp2.process(x));
     }
-    Voices::fadeEdges(s, 0.005, 0.03);
+    Voices::fadeEdges(s, 0.004, 0.03);
     return s;
 }
 
 Clip saodi() {
     Clip out(1, at(0.85));
-    out.mix(stroke(0.38, 1200.0, 4200.0, 501), 0, 1.0f);
-    out.mix(stroke(0.42, 1400.0, 5000.0, 502), at(0.4), 0.85f);
+    out.mix(stroke(0.36, 1300.0, 3800.0, 501), 0, 1.0f);
+    out.mix(stroke(0.42, 1500.0, 4600.0, 502), at(0.36), 0.85f);
     return out;
 }
 
@@ -173,9 +179,10 @@ Mono gong(double freq, float t60, double seconds, double glide, std::uint64_t se
 // God of wealth: a big festive gong with a cymbal splash, then a rain of little bells.
 Clip csxf() {
     Clip out(1, at(2.8));
-    out.mix(gong(196.0, 2.2f, 2.6, -0.03, 601), 0, 0.9f);
+    // Pitched where a phone speaker still carries it, bending down a little as opera gongs do.
+    out.mix(gong(294.0, 2.6f, 2.7, -0.03, 601), 0, 1.0f);
     Rng rng(602);
-    out.mix(Voices::cymbal(1.6, 1.2f, 0.9f, rng), 0, 0.25f);
+    out.mix(Voices::cymbal(1.4, 1.0f, 0.9f, rng), 0, 0.12f);
     const int bells[] = {91, 93, 95, 98, 100, 103, 98, 103};  // G6 A6 B6 D7 E7 G7 ...
     for (int i = 0; i < 8; ++i) out.mix(Effects::bell(Voices::noteFreq(bells[i]), 0.7f, 0.8), at(0.15 + 0.075 * i), 0.3f);
     Reverb::apply(out, {.room = 0.82f, .damp = 0.3f, .wet = 0.2f});
@@ -187,13 +194,13 @@ Mono whistle(double freq, double seconds, std::uint64_t seed) {
     Rng rng(seed);
     Mono s(at(seconds));
     double phase = 0.0;
-    Biquad breathBand(Biquad::Type::BandPass, freq, 3.0);
+    Biquad breathBand(Biquad::Type::BandPass, freq, 4.0), breathBand2(Biquad::Type::BandPass, freq, 4.0);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double warble = std::sin(2.0 * 3.14159265 * 32.0 * t);
         phase += freq * (1.0 + 0.012 * warble) / kSampleRate;
         const float am = static_cast<float>(0.8 + 0.2 * warble);
-        s[i] = am * static_cast<float>(std::sin(2.0 * 3.14159265 * phase)) + 0.25f * breathBand.process(rng.bipolar());
+        s[i] = am * static_cast<float>(std::sin(2.0 * 3.14159265 * phase)) + 0.5f * breathBand2.process(breathBand.process(rng.bipolar()));
     }
     Voices::fadeEdges(s, 0.015, 0.04);
     return s;
@@ -202,46 +209,52 @@ Mono whistle(double freq, double seconds, std::uint64_t seed) {
 // Inspector arrives: a two-tone whistle, high then low.
 Clip jcy() {
     Clip out(1, at(0.85));
-    out.mix(whistle(2350.0, 0.3, 701), 0, 0.8f);
-    out.mix(whistle(1760.0, 0.42, 702), at(0.36), 0.8f);
+    out.mix(whistle(2794.0, 0.28, 701), 0, 0.8f);   // F7-ish
+    out.mix(whistle(2093.0, 0.42, 702), at(0.34), 0.8f);  // C7
     return out;
 }
 
-// Rubber stamp coming down on a desk: low thump, wooden body, a slap of air.
+// Rubber stamp coming down on a desk: a thump, the wooden desk's knock, a slap of rubber on paper.
+// Most of it sits above 150 Hz so phones can play it.
 Mono stamp(float brightness, std::uint64_t seed) {
     Rng rng(seed);
-    Mono s = Voices::drum({.f0 = 140.0, .f1 = 55.0, .pitchTime = 0.03, .t60 = 0.22f, .seconds = 0.35, .click = 0.0f}, rng);
-    Mono body = Voices::modal({.freq = 260.0, .seconds = 0.2, .modes = {{1.0, 1.0f, 0.09f}, {2.3, 0.5f, 0.05f}}, .attack = 0.0008});
-    Mono slap = filtered(Voices::noise(0.05, rng), Biquad::Type::LowPass, 1500.0 + 3000.0 * brightness, 0.7);
-    Voices::envelope(slap, 0.0004, 0.025f, 0.005);
+    Mono s = Voices::drum({.f0 = 190.0, .f1 = 85.0, .pitchTime = 0.025, .t60 = 0.2f, .seconds = 0.35, .click = 0.0f}, rng);
+    Mono body = Voices::modal({.freq = 310.0, .seconds = 0.25, .modes = {{1.0, 1.0f, 0.12f}, {2.37, 0.6f, 0.07f}, {3.9, 0.3f, 0.04f}}, .attack = 0.0008});
+    Mono slap = filtered(Voices::noise(0.06, rng), Biquad::Type::BandPass, 1200.0 + 1800.0 * brightness, 0.8);
+    Voices::envelope(slap, 0.0004, 0.035f, 0.005);
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i < body.size()) s[i] += 0.5f * body[i];
-        if (i < slap.size()) s[i] += (0.5f + 0.4f * brightness) * slap[i];
+        if (i < body.size()) s[i] += 0.9f * body[i];
+        if (i < slap.size()) s[i] += (0.9f + 0.5f * brightness) * slap[i];
     }
     return s;
 }
 
 Clip fakuan() {
-    Clip out(1, at(0.42));
+    Clip out(1, at(0.5));
     out.mix(stamp(0.2f, 801), 0, 1.0f);
+    Reverb::apply(out, {.room = 0.6f, .damp = 0.5f, .wet = 0.12f});
     return out;
 }
 
-// Fine ticket: paper torn off a pad (crackling fibres), then stamped.
+// Fine ticket: paper torn off a pad (fibres snapping in little resonant clicks that come faster
+// as the tear runs), then stamped.
 Clip fkgz() {
     Clip out(1, at(0.85));
     Rng rng(901);
-    Mono tear = Voices::noise(0.3, rng);
-    Biquad bp(Biquad::Type::BandPass, 3200.0, 0.8);
+    Mono tear(at(0.3), 0.0f);
+    Biquad lo(Biquad::Type::BandPass, 2200.0, 1.6), hi(Biquad::Type::BandPass, 4800.0, 1.6), hp(Biquad::Type::HighPass, 900.0, 0.7);
+    float level = 0.6f;
     for (std::size_t i = 0; i < tear.size(); ++i) {
         const float t = static_cast<float>(i) / tear.size();
-        // Fibres snap as spikes that come faster as the tear runs.
-        const float spike = rng.uniform() < 0.01f + 0.05f * t ? rng.bipolar() * 4.0f : 0.0f;
-        tear[i] = bp.process(0.35f * tear[i] + spike);
+        if (i % 400 == 0) level = 0.4f + 0.6f * rng.uniform();  // the tear catches and runs
+        const float snap = rng.uniform() < 0.02f + 0.08f * t ? rng.bipolar() * 2.0f : 0.0f;
+        const float x = snap + 0.08f * rng.bipolar();
+        tear[i] = level * hp.process(lo.process(x) + 0.7f * hi.process(x));
     }
-    Voices::fadeEdges(tear, 0.02, 0.03);
-    out.mix(tear, 0, 0.6f);
-    out.mix(stamp(0.7f, 902), at(0.42), 0.9f);
+    Voices::fadeEdges(tear, 0.01, 0.03);
+    out.mix(tear, 0, 1.6f);
+    out.mix(stamp(0.7f, 902), at(0.4), 0.9f);
+    Reverb::apply(out, {.room = 0.6f, .damp = 0.5f, .wet = 0.1f});
     return out;
 }
 
@@ -249,9 +262,9 @@ Clip fkgz() {
 Clip zc() {
     Clip out(1, at(1.1));
     Rng rng(1001);
-    Mono thump = Voices::drum({.f0 = 110.0, .f1 = 60.0, .pitchTime = 0.03, .t60 = 0.15f, .seconds = 0.25, .click = 0.0f}, rng);
+    Mono thump = Voices::drum({.f0 = 170.0, .f1 = 80.0, .pitchTime = 0.03, .t60 = 0.15f, .seconds = 0.25, .click = 0.3f, .clickCut = 700.0}, rng);
     out.mix(thump, 0, 0.9f);
-    Mono soil = filtered(Voices::noise(0.18, rng), Biquad::Type::LowPass, 900.0, 0.7);
+    Mono soil = filtered(Voices::noise(0.18, rng), Biquad::Type::BandPass, 700.0, 0.8);
     for (std::size_t i = 0; i < soil.size(); ++i) soil[i] *= (i / 300) % 3 == 0 ? 1.0f : 0.4f;  // grains
     Voices::envelope(soil, 0.003, 0.12f, 0.02);
     out.mix(soil, 0, 0.8f);

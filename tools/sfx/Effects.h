@@ -1,6 +1,7 @@
 // The game's sound effects, each built from voices and returned unmastered (mono).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // Level measurement and the limiter used on every clip before it is written.
 #include "Mastering.h"
 
+#include "Biquad.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -54,6 +56,15 @@ std::vector<float> limiterGain(const Clip& clip, float ceiling, bool looped) {
 }
 }  // namespace
 
+void Mastering::loudnessWeighting(Mono& signal) {
+    // What sits under ~150 Hz barely comes out of a phone speaker, so it must not count (a stamp's
+    // thud would otherwise end up too quiet); the ear's extra sensitivity above ~1.7 kHz does count
+    // (a whistle would otherwise end up too loud).
+    Biquad hp(Biquad::Type::HighPass, 150.0, 0.707);
+    Biquad shelf(Biquad::Type::HighShelf, 1700.0, 0.707, 4.0);
+    for (float& v : signal) v = shelf.process(hp.process(v));
+}
+
 Levels Mastering::measure(const Clip& clip) {
     Levels lv;
     const std::size_t n = clip.frames();
@@ -67,13 +78,18 @@ Levels Mastering::measure(const Clip& clip) {
         }
     lv.dc = sum / static_cast<double>(n * static_cast<std::size_t>(clip.channels()));
     lv.peakDb = toDb(peak);
+    std::vector<Mono> heard;
+    for (int c = 0; c < clip.channels(); ++c) {
+        heard.push_back(clip.channel(c));
+        loudnessWeighting(heard.back());
+    }
     const std::size_t block = secondsToFrames(0.02);
     std::vector<double> ms;
     for (std::size_t b = 0; b < n; b += block) {
         double acc = 0.0;
         std::size_t cnt = 0;
-        for (int c = 0; c < clip.channels(); ++c)
-            for (std::size_t i = b; i < std::min(n, b + block); ++i, ++cnt) acc += double(clip.channel(c)[i]) * clip.channel(c)[i];
+        for (const Mono& h : heard)
+            for (std::size_t i = b; i < std::min(n, b + block); ++i, ++cnt) acc += double(h[i]) * h[i];
         ms.push_back(acc / static_cast<double>(std::max<std::size_t>(cnt, 1)));
     }
     const double top = *std::max_element(ms.begin(), ms.end());

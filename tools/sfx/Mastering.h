@@ -19,8 +19,11 @@ struct Levels {
 
 class Mastering {
 public:
-    // Loudness of the parts that are actually sounding: 20 ms blocks within 20 dB of the loudest.
+    // Loudness of the parts that are actually sounding: 20 ms blocks within 20 dB of the loudest,
+    // after loudnessWeighting.
     static Levels measure(const Clip& clip);
+    // Filters a copy of a signal the way loudness is judged: bass cut at 150 Hz, +4 dB above 1.7 kHz.
+    static void loudnessWeighting(Mono& signal);
     static void removeDc(Clip& clip);
     // Loop-safe: a filter would start cold at the join, a constant offset does not.
     static void removeMean(Clip& clip);

@@ -7,7 +7,7 @@ namespace sfx {
 
 std::size_t Score::frameAt(double beat, double jitterMs) {
     const double loop = static_cast<double>(loopFrames());
-    double f = beat * static_cast<double>(framesPerBeat_) + jitterMs * 44.1 * rng_.bipolar();
+    double f = beat * static_cast<double>(framesPerBeat_) + jitterMs * kSampleRate / 1000.0 * rng_.bipolar();
     f = std::fmod(f, loop);
     if (f < 0) f += loop;
     return static_cast<std::size_t>(f);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "Clip.h"
 #include "Rng.h"
 
 namespace sfx {
@@ -15,7 +16,7 @@ public:
         : framesPerBeat_(framesPerBeat), beats_(beats), tonic_(tonicMidi), rng_(seed) {}
 
     std::size_t loopFrames() const { return framesPerBeat_ * static_cast<std::size_t>(beats_); }
-    double beatSeconds() const { return static_cast<double>(framesPerBeat_) / 44100.0; }
+    double beatSeconds() const { return static_cast<double>(framesPerBeat_) / kSampleRate; }
     // Frame of a beat position, nudged by up to jitterMs so the players sound human.
     // Positions wrap, so a pickup written before beat 0 lands at the end of the loop.
     std::size_t frameAt(double beat, double jitterMs = 0.0);

@@ -1,5 +1,6 @@
 // The builder itself: hand-made overrides, repeatable output, and a bad sound name.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -28,7 +29,8 @@ nlohmann::json indexOf(const fs::path& dir) {
 class AudioBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("sfx_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = fs::temp_directory_path() / ("sfx_test_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(content());
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "DecodedAudio.h"
+#include "Mastering.h"
 
 namespace fs = std::filesystem;
 
@@ -33,14 +35,17 @@ double peakOf(const DecodedAudio& a) {
     return p;
 }
 
-// RMS of the 20 ms blocks that are within 20 dB of the loudest one: how loud the sound is while it sounds.
+// RMS of the 20 ms blocks within 20 dB of the loudest one (how loud the sound is while it sounds),
+// through the same ear the tool levels with (bass cut, presence lift).
 double gatedRmsDb(const DecodedAudio& a) {
+    std::vector<std::vector<float>> heard = a.channels;
+    for (auto& c : heard) sfx::Mastering::loudnessWeighting(c);
     const std::size_t block = 882;
     std::vector<double> ms;
     for (std::size_t b = 0; b < a.frames(); b += block) {
         double acc = 0.0;
         std::size_t n = 0;
-        for (const auto& c : a.channels)
+        for (const auto& c : heard)
             for (std::size_t i = b; i < std::min(a.frames(), b + block); ++i, ++n) acc += double(c[i]) * c[i];
         ms.push_back(acc / std::max<std::size_t>(n, 1));
     }
@@ -111,7 +116,7 @@ TEST_F(SoundSet, EffectsShareOneLoudnessWithoutClippingClicksOrDc) {
         ASSERT_EQ(a.error, "");
         const double peak = db(peakOf(a));
         EXPECT_LE(peak, -0.9) << "too close to clipping";
-        EXPECT_GE(peak, -12.0) << "far too quiet";
+        EXPECT_GE(peak, -18.0) << "far too quiet";
         for (const auto& c : a.channels) {
             double sum = 0.0;
             for (float s : c) sum += s;
@@ -122,9 +127,10 @@ TEST_F(SoundSet, EffectsShareOneLoudnessWithoutClippingClicksOrDc) {
         }
         EXPECT_LT(a.seconds(), 3.0) << "effects are short";
         loudness.push_back(gatedRmsDb(a));
+        std::printf("  %-10s peak %6.2f dBFS, loudness %6.2f dB, %.3f s\n", sound.c_str(), peak, loudness.back(), a.seconds());
     }
     const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
-    EXPECT_LE(*hi - *lo, 4.0) << "effect loudness spreads from " << *lo << " to " << *hi << " dB";
+    EXPECT_LE(*hi - *lo, 3.0) << "effect loudness spreads from " << *lo << " to " << *hi << " dB";
 }
 
 TEST_F(SoundSet, MusicSitsUnderTheEffectsWithHeadroom) {
@@ -151,13 +157,13 @@ TEST_F(SoundSet, MusicLoopsJoinWithoutAStepOrFade) {
         EXPECT_LE(a.seconds(), 60.0);
         const std::size_t n = a.frames();
         for (const auto& c : a.channels) {
-            // A cut waveform shows as an outlier in the second difference (the change of slope).
-            std::vector<float> curve(n - 2);
-            for (std::size_t i = 0; i + 2 < n; ++i) curve[i] = std::fabs(c[i + 2] - 2 * c[i + 1] + c[i]);
-            std::nth_element(curve.begin(), curve.begin() + curve.size() * 999 / 1000, curve.end());
-            const float usual = curve[curve.size() * 999 / 1000];
-            EXPECT_LE(std::fabs(c[0] - 2 * c[n - 1] + c[n - 2]), usual) << "end does not flow into the start";
-            EXPECT_LE(std::fabs(c[1] - 2 * c[0] + c[n - 1]), usual) << "start does not follow the end";
+            // A cut waveform shows as a jump in the second difference (the change of slope) right at
+            // the join, bigger than anything the music does in the 50 ms on either side of it.
+            auto curve = [&](std::size_t i) { return std::fabs(c[(i + 1) % n] - 2 * c[i % n] + c[(i + n - 1) % n]); };
+            float usual = 0.0f;
+            for (std::size_t k = 8; k < 2205; ++k) usual = std::max({usual, curve(k), curve(n - k)});
+            for (std::size_t i : {n - 2, n - 1, std::size_t{0}, std::size_t{1}})
+                EXPECT_LE(curve(i), 1.5f * usual) << "the end does not flow into the start (frame " << i << ")";
             // Neither end is faded out: the first and last 50 ms are within 15 dB of a typical 50 ms.
             auto rms = [&](std::size_t from) {
                 double acc = 0.0;

@@ -1,0 +1,29 @@
+// The fixed model order. Each model adds its line here, in this order (later models read earlier ones):
+//    1 Guide            "Guide"
+//    2 Decoration       "Decoration"
+//    3 DecorationPart   "DecorationPart"   (initial decorations look at 2)
+//    4 Restaurant       "Restaurant"
+//    5 Staff            "Staff"
+//    6 Cloth            "Cloth"            (initial ownership looks at 5)
+//    7 Dish             "Dish"
+//    8 OnlineAward      "OnlineAward"
+//    9 D_Task           "Task"
+//   10 DGuest           "Guest"
+//   11 PayAward         "PayAward"
+//   12 SignIn           "SignIn" (read when a sign-in round is built, not at start)
+//   13 Crop             "Crop"
+#include "game/core/ModleList.h"
+
+#include "game/core/DataManager.h"
+
+namespace game {
+
+void ModleList::Create() {
+    // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
+}
+
+void ModleList::AfterLoad() {
+    // DataManager::GetModle<Staff>()->CountScore();
+}
+
+}  // namespace game
