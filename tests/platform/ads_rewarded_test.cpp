@@ -11,6 +11,9 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DesktopAdOverlay.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/ui/UIWindowBase.h"
 #include "engine/platform/DesktopAdSdk.h"
 #include "engine/ui/Button.h"
 #include "game/platform/AndroidAgent.h"
@@ -200,6 +203,24 @@ TEST_F(RewardedAdTest, VendorVideoEventsFinishTheRequest) {
         EXPECT_EQ(events.size(), std::string(c.expect) == "ok" ? 3u : 4u);  // open, close, action[, tip]
         EXPECT_FALSE(request.isAd());
     }
+}
+
+// The loading window blocks the game while a video is asked for: a pop-up over everything, taking taps.
+TEST(PanelLoadingTemplate, IsAnEmptyPopUpThatTakesTaps) {
+    engine::Engine engine;
+    auto oldRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(LK_RES_DIR);
+    engine::GameObject* go = engine::Resources::Instantiate("templates/PanelLoading");
+    engine::Resources::SetRoot(oldRoot);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name(), "PanelLoading");
+    auto* window = go->GetComponent<UIWindowBase>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->UIType, UIType::PopUp);
+    EXPECT_EQ(go->childCount(), 0u);
+    auto* image = go->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->raycastTarget);
 }
 
 }  // namespace
