@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostReceiver.h"
 #include "game/platform/AndroidAgent.h"
@@ -86,6 +87,8 @@ TEST(HostConfigTest, SecretSettingsNeverReachTheLog) {
         game::SDK_AD_Manager::Inst().Init();
         game::SDK_AD_Manager::Inst().ShowVideoAd(-1);
         for (int i = 0; i < 90; ++i) engine.Step(1.0f / 60);
+        engine::AdSdk::Get().Flush();
+        EXPECT_TRUE(log.Contains("KELPIE初始化成功！")) << "the provider starts a second after Init";
         game::SDK_AD_Manager::DestroyInstance();
         game::AndroidAgent::ClearTasks();
         Host::Install(nullptr);
