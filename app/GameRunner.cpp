@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/platform/DesktopAdSdk.h"
+#include "engine/platform/DesktopHost.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/resources/Resources.h"
@@ -35,6 +37,7 @@ int GameRunner::Run() {
     config.seed = args_.seed;
     config.clock = args_.clock;
     if (args_.profileDir) config.profileDir = *args_.profileDir;
+    InstallPlatform();
     engine::GameSession session(config);
     if (!session.Boot()) {
         engine::Log::Error("the game could not start: the scene file is broken");
@@ -42,6 +45,15 @@ int GameRunner::Run() {
     }
     if (args_.demoUi) OpenDemo(session);
     return args_.headless ? RunHeadless(session) : RunWindowed(session);
+}
+
+void GameRunner::InstallPlatform() {
+    engine::HostConfig host;
+    if (args_.hostConfig) host = engine::HostConfig::Load(*args_.hostConfig);
+    engine::Host::Install(std::make_unique<engine::DesktopHost>(std::move(host)));
+    auto mode = engine::DesktopAdSdk::Mode::Interactive;
+    if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
+    engine::AdSdk::Install(std::make_unique<engine::DesktopAdSdk>(mode));
 }
 
 void GameRunner::OpenDemo(engine::GameSession& session) {
