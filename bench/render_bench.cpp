@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace {
 
@@ -192,6 +193,23 @@ void BM_Frame_PlainSDL(benchmark::State& state) {
     for (auto _ : state) s.Draw();
 }
 
+// The canvas walk alone (what the null renderer and every tap's raycast pay): 1,000 graphics in nested panels.
+void BM_DrawList_1000Graphics(benchmark::State& state) {
+    engine::Engine eng;
+    engine::GameObject* canvas = eng.scene().CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    for (int p = 0; p < 50; ++p) {
+        engine::GameObject* panel = canvas->CreateChild("Panel");
+        for (int i = 0; i < 20; ++i) panel->CreateChild("I")->AddComponent<engine::Image>();
+    }
+    engine::UIDrawList list;
+    for (auto _ : state) {
+        list.Build(eng.scene());
+        benchmark::DoNotOptimize(list.items().data());
+    }
+}
+
+BENCHMARK(BM_DrawList_1000Graphics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sprites300_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300_PlainSDL)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Text60_Engine)->Unit(benchmark::kMillisecond);

@@ -166,7 +166,17 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     radial->fillMethod = Image::FillMethod::Radial360;
     radial->fillOrigin = 2;  // from the top, clockwise
     radial->setFillAmount(0.25f);
+    // Native size takes the sprite's pixels; preserving the aspect letterboxes a 2:1 sprite in a square.
+    auto* native = PlaceImage("Native", canvasGo, 100, 200, 10, 10, Color::White());
+    native->SetSpriteByName("quad");
+    native->SetNativeSize();
+    EXPECT_EQ(native->rect().Size(), (Vec2{32, 16}));
+    auto* fitted = PlaceImage("Fitted", canvasGo, 900, 300, 200, 200, Color::White());
+    fitted->SetSpriteByName("quad");
+    fitted->preserveAspect = true;
     Render();
+    EXPECT_TRUE(Near(At(850, 300), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(850, 380), {0, 0, 0, 255}));  // above the fitted 200x100 picture
     EXPECT_TRUE(Near(At(220, 1600), {255, 255, 0, 255}));  // left half yellow
     EXPECT_TRUE(Near(At(380, 1600), {255, 0, 255, 255}));
     EXPECT_TRUE(Near(At(720, 1600), {255, 0, 255, 255}));  // mirrored: magenta on the left
