@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/RectMask2D.h"
 
 namespace engine {
+
+bool UIDrawList::warnedOutsideCanvas_ = false;
+
 namespace {
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -88,6 +92,14 @@ void UIDrawList::Visit(GameObject* go, State s) {
             keyed_.push_back({s.unit, static_cast<int>(keyed_.size()),
                               {g, s.alpha, s.clipped, s.clip, s.raycaster && s.blocks && g->raycastTarget}});
         pendingGraphics_.clear();
+    } else if (!warnedOutsideCanvas_) {
+        // A common layout slip; say it once rather than every frame.
+        for (auto& c : go->components())
+            if (dynamic_cast<Graphic*>(c.get())) {
+                Log::Warningf("'{}' has a graphic but no Canvas above it: it is not drawn", go->Path());
+                warnedOutsideCanvas_ = true;
+                break;
+            }
     }
     for (auto& ch : go->children()) Visit(ch.get(), s);
 }

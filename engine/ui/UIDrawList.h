@@ -58,6 +58,7 @@ private:
     std::vector<Graphic*> pendingGraphics_;
     Vec2 canvasSize_{1080, 1920};
     bool sawScaler_ = false;
+    static bool warnedOutsideCanvas_;
 };
 
 }  // namespace engine
