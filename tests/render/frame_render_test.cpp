@@ -153,6 +153,10 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     auto* mirrored = PlaceImage("Mirror", canvasGo, 800, 1600, 320, 160, Color::White());
     mirrored->SetSpriteByName("quad");
     mirrored->rect().localScale = {-1, 1, 1};
+    // A quarter turn counter-clockwise puts the yellow (left) half at the bottom.
+    auto* turned = PlaceImage("Turned", canvasGo, 900, 1300, 240, 120, Color::White());
+    turned->SetSpriteByName("quad");
+    turned->rect().localRotation = 90;
     auto* sliced = PlaceImage("Frame", canvasGo, 300, 1000, 400, 200, Color::White());
     sliced->SetSpriteByName("frame");
     sliced->type = Image::Type::Sliced;
@@ -181,6 +185,9 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     EXPECT_TRUE(Near(At(380, 1600), {255, 0, 255, 255}));
     EXPECT_TRUE(Near(At(720, 1600), {255, 0, 255, 255}));  // mirrored: magenta on the left
     EXPECT_TRUE(Near(At(880, 1600), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(900, 1240), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(900, 1360), {255, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(980, 1300), {0, 0, 0, 255}));  // only 120 wide now
     // Slice: the 8-unit border stays 8 units wide; the middle is white.
     EXPECT_TRUE(Near(At(104, 1000), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(At(120, 1000), {255, 255, 255, 255}));
