@@ -113,4 +113,30 @@ TEST_F(LoopListTest, RefillScrollToAndCountChanges) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(LoopListTest, HorizontalListRunsLeftToRight) {
+    GameObject* strip = MakeImage("Strip", canvas, {540, 300}, {600, 200});
+    GameObject* content = strip->CreateChild("Content");
+    auto* sr = strip->AddComponent<ScrollRect>();
+    sr->content = content;
+    sr->horizontal = true;
+    sr->vertical = false;
+    auto* h = strip->AddComponent<LoopList>();
+    h->InitListView(50, [this](LoopList&, int) {
+        GameObject* row = engine.scene().CreateObject("Cell");
+        row->AddComponent<Image>();
+        row->rect().sizeDelta = {200, 180};
+        return row;
+    });
+    Step();
+    EXPECT_EQ(h->ShownIndices(), (std::vector<int>{0, 1, 2, 3, 4}));  // three in view, one touching the edge, one spare
+    float left = strip->rect().WorldRect().x;
+    EXPECT_NEAR(h->ShownItem(1)->rect().WorldRect().x, left + 200, 0.01f);
+    Drag({800, 300}, {300, 300}, 10);  // finger to the left shows what is to the right
+    Step(120);
+    EXPECT_GT(h->ScrollOffset(), 300);
+    EXPECT_EQ(h->ShownItem(0), nullptr);
+    h->ScrollToIndex(49, 0);
+    EXPECT_NEAR(h->ScrollOffset(), 50 * 200 - 600, 0.01f);
+}
+
 }  // namespace
