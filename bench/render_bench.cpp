@@ -4,15 +4,13 @@
 //
 // Measured (Debian 12, SDL 2.26 software renderer, medians of 7):
 //   300 sprites   engine 10.6 ms   plain 10.9 ms   (0.97x)
-//   60 lines      engine  3.4 ms   plain  3.65 ms  (0.93x: labels are trimmed to their ink, TTF's lines are not)
-//   60 lines from the glyph atlas 4.5 ms; all 60 changing every frame 4.6 ms (before: 8-23 ms re-rendering)
-//   full frame    engine 13.3 ms   plain 13.5 ms
-//   canvas walk of 1,000 graphics 0.17 ms
-#include <benchmark/benchmark.h>
-
+//   60 lines      engine  3.4 ms   plain  3.65 ms  (0.93x: labels are trimmed to their ink, TTF's lines are
+//   not) 60 lines from the glyph atlas 4.5 ms; all 60 changing every frame 4.6 ms (before: 8-23 ms
+//   re-rendering) full frame    engine 13.3 ms   plain 13.5 ms canvas walk of 1,000 graphics 0.17 ms
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
@@ -57,7 +55,9 @@ std::filesystem::path WriteBenchAtlas() {
     return root;
 }
 
-std::string LineText(int i) { return "第 " + std::to_string(i + 1) + " 行 · Lantern Kitchen 灯笼厨房 " + std::to_string(1000 + i * 37); }
+std::string LineText(int i) {
+    return "第 " + std::to_string(i + 1) + " 行 · Lantern Kitchen 灯笼厨房 " + std::to_string(1000 + i * 37);
+}
 
 // Spread positions, identical for both sides.
 SDL_FRect SpriteRect(int i) {
@@ -125,7 +125,8 @@ struct PlainScene {
             if (!TTF_WasInit()) TTF_Init();
             std::ifstream in(engine::Font::FindCjkFontFile(), std::ios::binary);
             fontData.assign(std::istreambuf_iterator<char>(in), {});
-            TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(fontData.data(), int(fontData.size())), 1, kFontSize);
+            TTF_Font* f =
+                TTF_OpenFontRW(SDL_RWFromConstMem(fontData.data(), int(fontData.size())), 1, kFontSize);
             for (int i = 0; i < kLines; ++i) {
                 SDL_Surface* s = TTF_RenderUTF8_Blended(f, LineText(i).c_str(), SDL_Color{26, 13, 5, 255});
                 lines.push_back(SDL_CreateTextureFromSurface(r, s));
@@ -200,7 +201,8 @@ void BM_Frame_PlainSDL(benchmark::State& state) {
     for (auto _ : state) s.Draw();
 }
 
-// The canvas walk alone (what the null renderer and every tap's raycast pay): 1,000 graphics in nested panels.
+// The canvas walk alone (what the null renderer and every tap's raycast pay): 1,000 graphics in nested
+// panels.
 void BM_DrawList_1000Graphics(benchmark::State& state) {
     engine::Engine eng;
     engine::GameObject* canvas = eng.scene().CreateObject("Canvas");

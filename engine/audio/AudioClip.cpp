@@ -52,7 +52,8 @@ void LoadLibrary() {
             std::string name = c.value("name", std::string());
             std::string file = c.value("file", std::string());
             if (name.empty() || file.empty()) continue;
-            lib.clips[name] = AudioClip::FromFile(name, (dir / file).string(), c.value("seconds", -1.0f), c.value("loop", false));
+            lib.clips[name] = AudioClip::FromFile(name, (dir / file).string(), c.value("seconds", -1.0f),
+                                                  c.value("loop", false));
         }
     } catch (const std::exception& e) {
         Log::Errorf("audio: Audio.json: {}", e.what());
@@ -81,7 +82,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(std::string name, std::string pat
     c->path_ = std::move(path);
     c->loop_ = loop;
     c->seconds_ = seconds >= 0 ? seconds : 0;
-    if (seconds < 0 && c->path_.size() > 4 && c->path_.substr(c->path_.size() - 4) == ".wav") c->seconds_ = WavSeconds(c->path_);
+    if (seconds < 0 && c->path_.size() > 4 && c->path_.substr(c->path_.size() - 4) == ".wav")
+        c->seconds_ = WavSeconds(c->path_);
     return c;
 }
 

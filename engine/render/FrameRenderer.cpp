@@ -47,8 +47,10 @@ void FrameRenderer::RenderFrame(bool present) {
         item.graphic->Draw(painter, item.alpha);
     }
     drawCalls_ = painter.drawCalls();
-    if (present) device_->Present();
-    else SDL_RenderFlush(device_->sdl());
+    if (present)
+        device_->Present();
+    else
+        SDL_RenderFlush(device_->sdl());
 }
 
 }  // namespace engine

@@ -55,7 +55,8 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     if (texture_ && deviceSerial_ == device.serial()) {
         if (dirtyX1_ > dirtyX0_ && surface_) {
             SDL_Rect r{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
-            const uint8_t* px = static_cast<const uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
+            const uint8_t* px =
+                static_cast<const uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
             SDL_UpdateTexture(texture_, &r, px, surface_->pitch);
             dirtyX0_ = dirtyX1_ = 0;
         }
@@ -76,7 +77,8 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     width_ = src->w;
     height_ = src->h;
     texture_ = SDL_CreateTextureFromSurface(device.sdl(), src);
-    if (src != surface_) SDL_FreeSurface(src);  // pages are not kept in memory twice
+    if (src != surface_)
+        SDL_FreeSurface(src);  // pages are not kept in memory twice
     else if (!keepSurface_) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;

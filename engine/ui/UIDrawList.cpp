@@ -89,7 +89,8 @@ void UIDrawList::Visit(GameObject* go, State s) {
             }
         }
         for (Graphic* g : pendingGraphics_)
-            keyed_.push_back({s.unit, static_cast<int>(keyed_.size()),
+            keyed_.push_back({s.unit,
+                              static_cast<int>(keyed_.size()),
                               {g, s.alpha, s.clipped, s.clip, s.raycaster && s.blocks && g->raycastTarget}});
         pendingGraphics_.clear();
     } else if (!warnedOutsideCanvas_) {

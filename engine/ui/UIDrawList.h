@@ -1,6 +1,6 @@
-// The frame's UI in draw order: every visible graphic under a canvas with its group alpha, clip and tap state.
-// The renderer draws it front to back-to-front; the EventSystem hit-tests it back-to-front. Rebuilt each
-// frame; the raw pointers are valid only until the scene changes.
+// The frame's UI in draw order: every visible graphic under a canvas with its group alpha, clip and tap
+// state. The renderer draws it front to back-to-front; the EventSystem hit-tests it back-to-front. Rebuilt
+// each frame; the raw pointers are valid only until the scene changes.
 #pragma once
 #include <vector>
 

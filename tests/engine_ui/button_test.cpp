@@ -1,8 +1,9 @@
 // Taps through the event system: button clicks, press tint, blocking and bubbling.
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/PointerHandlers.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine_ui/UiFixture.h"
 

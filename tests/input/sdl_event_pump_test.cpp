@@ -1,8 +1,7 @@
 // SDL events become event-system input: window coordinates go through the viewport to canvas units, text
 // and keys reach the focused box, quit reaches the engine.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
