@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/input/EventSystem.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/DemoWindow.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LoopList.h"
@@ -154,6 +156,13 @@ TEST_F(DemoWindowTest, ButtonsTogglesInputAndList) {
     EXPECT_EQ(list->ShownItem(0), nullptr);  // recycled
     EXPECT_LT(list->ShownIndices().size(), 14u);
     EXPECT_EQ(demo->lastStatus(), "第 1 行 · Row 1");  // the drag did not click a row
+    // LK_SHOT_DIR=/tmp/shots keeps a picture of the scrolled window to look at.
+    if (const char* dir = std::getenv("LK_SHOT_DIR")) {
+        auto device = RenderDevice::CreateSoftware(540, 960);
+        FrameRenderer renderer(game.engine(), device.get());
+        renderer.RenderFrame();
+        device->SavePng(std::string(dir) + "/DemoScrolled.png");
+    }
 
     // Close quits.
     Tap({845, 1480});
