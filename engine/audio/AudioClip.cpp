@@ -26,13 +26,13 @@ Library& Lib() {
 }
 
 float WavSeconds(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return 0;
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) return 0;
     SDL_FreeWAV(buf);
-    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frame > 0 && spec.freq > 0 ? static_cast<float>(len) / frame / spec.freq : 0;
+    int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    return frame > 0 && wav.freq > 0 ? static_cast<float>(len) / frame / wav.freq : 0;
 }
 
 void LoadLibrary() {
