@@ -89,6 +89,9 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Art is drawn for the 1080-wide canvas and shown smaller: filter it. Labels and glyphs are rendered at
+    // their screen size and stay sharp.
+    if (!path_.empty()) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     deviceSerial_ = device.serial();
     dirtyX0_ = dirtyX1_ = 0;
     return texture_;
