@@ -218,6 +218,28 @@ void BM_DrawList_1000Graphics(benchmark::State& state) {
     }
 }
 
+// What the player's default window costs: the demo window (25 labels, 9 list rows) at 540x960.
+void BM_DemoWindow_540x960(benchmark::State& state) {
+    std::filesystem::path oldRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(LK_RES_DIR);
+    {
+        engine::Engine eng;
+        auto device = engine::RenderDevice::CreateSoftware(540, 960);
+        engine::FrameRenderer renderer(eng, device.get());
+        renderer.setAutoRender(false);
+        if (!engine::Resources::Instantiate("templates/DemoWindow")) {
+            state.SkipWithError("no demo window template (build the content first)");
+        } else {
+            for (int i = 0; i < 3; ++i) eng.Step(1.0f / 60.0f);
+            renderer.RenderFrame();
+            for (auto _ : state) renderer.RenderFrame();
+            state.counters["draws"] = renderer.lastDrawCalls();
+        }
+    }
+    engine::Resources::SetRoot(oldRoot);
+}
+
+BENCHMARK(BM_DemoWindow_540x960)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawList_1000Graphics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sprites300_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites300_PlainSDL)->Unit(benchmark::kMillisecond);
