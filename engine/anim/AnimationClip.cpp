@@ -23,11 +23,17 @@ AnimationClip AnimationClip::FromJson(const Json& j) {
     c.loop = j.value("loop", c.triggerName.empty());
     if (j.contains("transform")) {
         std::string t = j["transform"].get<std::string>();
-        if (t == "bob") c.motion = Motion::Bob;
-        else if (t == "pulse") c.motion = Motion::Pulse;
-        else if (t == "rotate") c.motion = Motion::Rotate;
-        else throw std::runtime_error("clip " + c.name + ": unknown transform '" + t + "'");
-        c.amplitude = j.value("amplitude", c.motion == Motion::Pulse ? 0.1f : c.motion == Motion::Bob ? 6.0f : 0.0f);
+        if (t == "bob")
+            c.motion = Motion::Bob;
+        else if (t == "pulse")
+            c.motion = Motion::Pulse;
+        else if (t == "rotate")
+            c.motion = Motion::Rotate;
+        else
+            throw std::runtime_error("clip " + c.name + ": unknown transform '" + t + "'");
+        c.amplitude = j.value("amplitude", c.motion == Motion::Pulse ? 0.1f
+                                           : c.motion == Motion::Bob ? 6.0f
+                                                                     : 0.0f);
         c.period = j.value("period", 1.0f);
         if (c.period == 0) throw std::runtime_error("clip " + c.name + ": period 0");
     } else {

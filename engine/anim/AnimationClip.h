@@ -25,8 +25,9 @@ struct AnimationClip {
     std::vector<std::shared_ptr<const Sprite>> frames;
     float fps = 8;
     // Transform motions.
-    float amplitude = 0;  // bob: canvas units; pulse: fraction of the scale; rotate: swing in degrees (0 = spin)
-    float period = 1;     // seconds per cycle (rotate: per full turn; negative turns counter-clockwise)
+    float amplitude =
+        0;             // bob: canvas units; pulse: fraction of the scale; rotate: swing in degrees (0 = spin)
+    float period = 1;  // seconds per cycle (rotate: per full turn; negative turns counter-clockwise)
     Ref<GameObject> target;  // transform motions move this object (default the animator's own)
     bool loop = true;
 

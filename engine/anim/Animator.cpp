@@ -75,7 +75,8 @@ std::string Animator::CurrentClip(int layer) const {
 int Animator::Choose(int layer, const LayerState& st) const {
     if (st.clip >= 0 && st.triggered && !st.finished) return st.clip;
     for (size_t i = 0; i < clips_.size(); ++i)
-        if (clips_[i].layer == layer && !clips_[i].boolName.empty() && GetBool(clips_[i].boolName)) return static_cast<int>(i);
+        if (clips_[i].layer == layer && !clips_[i].boolName.empty() && GetBool(clips_[i].boolName))
+            return static_cast<int>(i);
     for (size_t i = 0; i < clips_.size(); ++i)
         if (clips_[i].layer == layer && clips_[i].name == defaultClip_) return static_cast<int>(i);
     for (size_t i = 0; i < clips_.size(); ++i)
@@ -83,7 +84,9 @@ int Animator::Choose(int layer, const LayerState& st) const {
     return -1;
 }
 
-GameObject* Animator::MotionTarget(const AnimationClip& c) const { return c.target ? c.target.get() : gameObject(); }
+GameObject* Animator::MotionTarget(const AnimationClip& c) const {
+    return c.target ? c.target.get() : gameObject();
+}
 
 void Animator::Begin(LayerState& st, int clip, bool triggered) {
     st.clip = clip;
@@ -107,10 +110,17 @@ void Animator::End(LayerState& st) {
         if (GameObject* go = st.moved.get()) {
             RectTransform& rt = go->rect();
             switch (clips_[st.clip].motion) {
-                case AnimationClip::Motion::Bob: rt.anchoredPosition = st.basePos; break;
-                case AnimationClip::Motion::Pulse: rt.localScale = st.baseScale; break;
-                case AnimationClip::Motion::Rotate: rt.localRotation = st.baseRotation; break;
-                default: break;
+                case AnimationClip::Motion::Bob:
+                    rt.anchoredPosition = st.basePos;
+                    break;
+                case AnimationClip::Motion::Pulse:
+                    rt.localScale = st.baseScale;
+                    break;
+                case AnimationClip::Motion::Rotate:
+                    rt.localRotation = st.baseRotation;
+                    break;
+                default:
+                    break;
             }
         }
     st.clip = -1;
@@ -122,7 +132,8 @@ void Animator::Apply(LayerState& st) {
     const AnimationClip& c = clips_[st.clip];
     float len = c.Length();
     float t = st.time;
-    if (c.loop && len > 0) t = std::fmod(t, len);
+    if (c.loop && len > 0)
+        t = std::fmod(t, len);
     else if (len > 0 && t >= len) {
         t = len;
         st.finished = true;
@@ -150,10 +161,14 @@ void Animator::Apply(LayerState& st) {
             break;
         }
         case AnimationClip::Motion::Rotate:
-            if (c.amplitude != 0) rt.localRotation = st.baseRotation + c.amplitude * wave;
-            else rt.localRotation = st.baseRotation - 360.0f * (st.finished ? 1 : phase) * (c.period < 0 ? -1 : 1);
+            if (c.amplitude != 0)
+                rt.localRotation = st.baseRotation + c.amplitude * wave;
+            else
+                rt.localRotation =
+                    st.baseRotation - 360.0f * (st.finished ? 1 : phase) * (c.period < 0 ? -1 : 1);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -211,7 +226,8 @@ void Animator::Read(const Json& f, TemplateContext& ctx) {
             size_t index = clips_.size();
             AddClip(std::move(clip));
             if (cj.contains("target") && cj["target"].is_string())
-                ctx.Link(cj["target"].get<std::string>(), [this, index](GameObject* go) { clips_[index].target = go; });
+                ctx.Link(cj["target"].get<std::string>(),
+                         [this, index](GameObject* go) { clips_[index].target = go; });
         } catch (const std::exception& e) {
             Log::Errorf("animator on {}: {}", name(), e.what());
         }

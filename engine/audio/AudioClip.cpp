@@ -9,7 +9,6 @@
 #include <map>
 #include <sstream>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -27,13 +26,13 @@ Library& Lib() {
 }
 
 float WavSeconds(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return 0;
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) return 0;
     SDL_FreeWAV(buf);
-    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frame > 0 && spec.freq > 0 ? static_cast<float>(len) / frame / spec.freq : 0;
+    int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    return frame > 0 && wav.freq > 0 ? static_cast<float>(len) / frame / wav.freq : 0;
 }
 
 void LoadLibrary() {
@@ -53,7 +52,8 @@ void LoadLibrary() {
             std::string name = c.value("name", std::string());
             std::string file = c.value("file", std::string());
             if (name.empty() || file.empty()) continue;
-            lib.clips[name] = AudioClip::FromFile(name, (dir / file).string(), c.value("seconds", -1.0f), c.value("loop", false));
+            lib.clips[name] = AudioClip::FromFile(name, (dir / file).string(), c.value("seconds", -1.0f),
+                                                  c.value("loop", false));
         }
     } catch (const std::exception& e) {
         Log::Errorf("audio: Audio.json: {}", e.what());
@@ -82,12 +82,14 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(std::string name, std::string pat
     c->path_ = std::move(path);
     c->loop_ = loop;
     c->seconds_ = seconds >= 0 ? seconds : 0;
-    if (seconds < 0 && c->path_.size() > 4 && c->path_.substr(c->path_.size() - 4) == ".wav") c->seconds_ = WavSeconds(c->path_);
+    if (seconds < 0 && c->path_.size() > 4 && c->path_.substr(c->path_.size() - 4) == ".wav")
+        c->seconds_ = WavSeconds(c->path_);
     return c;
 }
 
 AudioClip::~AudioClip() {
-    if (chunk_ && AudioSystem::Instance().backend() == AudioSystem::Backend::Mixer) Mix_FreeChunk(chunk_);
+    // Safe after the mixer closed too: then it only frees the samples.
+    if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 Mix_Chunk* AudioClip::chunk() {

@@ -17,7 +17,8 @@ public:
     static void Reload();
     static std::vector<std::string> Names();
     // A clip from a file (length read from a WAV header; pass it for OGG files).
-    static std::shared_ptr<AudioClip> FromFile(std::string name, std::string path, float seconds = -1, bool loop = false);
+    static std::shared_ptr<AudioClip> FromFile(std::string name, std::string path, float seconds = -1,
+                                               bool loop = false);
     ~AudioClip();
 
     const std::string& name() const { return name_; }

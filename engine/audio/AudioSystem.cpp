@@ -94,7 +94,8 @@ bool AudioSystem::IsPlaying(int id) const {
 
 void AudioSystem::SetVolume(int id, float volume) {
     Voice* v = Find(id);
-    if (v && backend_ == Backend::Mixer && v->channel >= 0 && channelOwner_[v->channel] == id) Mix_Volume(v->channel, ToMixVolume(volume));
+    if (v && backend_ == Backend::Mixer && v->channel >= 0 && channelOwner_[v->channel] == id)
+        Mix_Volume(v->channel, ToMixVolume(volume));
 }
 
 void AudioSystem::StopAll() {
@@ -105,12 +106,16 @@ void AudioSystem::StopAll() {
 
 void AudioSystem::SetPaused(bool paused) {
     if (paused == paused_) return;
-    if (paused) pausedAt_ = Time::unscaledTime();
-    else pausedTotal_ += Time::unscaledTime() - pausedAt_;
+    if (paused)
+        pausedAt_ = Time::unscaledTime();
+    else
+        pausedTotal_ += Time::unscaledTime() - pausedAt_;
     paused_ = paused;
     if (backend_ == Backend::Mixer) {
-        if (paused) Mix_Pause(-1);
-        else Mix_Resume(-1);
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
     }
 }
 

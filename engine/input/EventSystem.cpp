@@ -65,7 +65,8 @@ EventSystem* EventSystem::Current() { return g_systems.empty() ? nullptr : g_sys
 
 void EventSystem::OnEnable() {
     g_systems.push_back(this);
-    if (Engine* e = Engine::Current()) hookId_ = e->AddHook(FramePhase::Input, "EventSystem", [this] { Process(); });
+    if (Engine* e = Engine::Current())
+        hookId_ = e->AddHook(FramePhase::Input, "EventSystem", [this] { Process(); });
 }
 
 void EventSystem::OnDisable() {
@@ -82,7 +83,9 @@ void EventSystem::PointerMove(int id, Vec2 p) { queue_.push_back({Kind::Move, id
 void EventSystem::PointerUp(int id, Vec2 p) { queue_.push_back({Kind::Up, id, p, {}, {}, 0}); }
 void EventSystem::Scroll(Vec2 p, Vec2 d) { queue_.push_back({Kind::Scroll, 0, p, d, {}, 0}); }
 void EventSystem::TextInput(std::string t) { queue_.push_back({Kind::Text, 0, {}, {}, std::move(t), 0}); }
-void EventSystem::TextComposition(std::string t, int cursor) { queue_.push_back({Kind::Compose, 0, {}, {}, std::move(t), cursor}); }
+void EventSystem::TextComposition(std::string t, int cursor) {
+    queue_.push_back({Kind::Compose, 0, {}, {}, std::move(t), cursor});
+}
 void EventSystem::KeyDown(int key) { queue_.push_back({Kind::Key, 0, {}, {}, {}, key}); }
 
 void EventSystem::Process() {
@@ -90,19 +93,29 @@ void EventSystem::Process() {
     queue_.clear();
     for (auto& ev : queue) {
         switch (ev.kind) {
-            case Kind::Down: HandleDown(ev.id, ev.pos); break;
-            case Kind::Move: HandleMove(ev.id, ev.pos); break;
-            case Kind::Up: HandleUp(ev.id, ev.pos); break;
-            case Kind::Scroll: HandleScroll(ev.pos, ev.delta); break;
+            case Kind::Down:
+                HandleDown(ev.id, ev.pos);
+                break;
+            case Kind::Move:
+                HandleMove(ev.id, ev.pos);
+                break;
+            case Kind::Up:
+                HandleUp(ev.id, ev.pos);
+                break;
+            case Kind::Scroll:
+                HandleScroll(ev.pos, ev.delta);
+                break;
             case Kind::Text:
-                if (auto* t = HandlerOn<ITextInputTarget>(selected_.get())) Guard("text", [&] { t->OnTextInput(ev.text); });
+                if (auto* t = HandlerOn<ITextInputTarget>(selected_.get()))
+                    Guard("text", [&] { t->OnTextInput(ev.text); });
                 break;
             case Kind::Compose:
                 if (auto* t = HandlerOn<ITextInputTarget>(selected_.get()))
                     Guard("composition", [&] { t->OnTextComposition(ev.text, ev.value); });
                 break;
             case Kind::Key:
-                if (auto* t = HandlerOn<ITextInputTarget>(selected_.get())) Guard("key", [&] { t->OnKeyDown(ev.value); });
+                if (auto* t = HandlerOn<ITextInputTarget>(selected_.get()))
+                    Guard("key", [&] { t->OnKeyDown(ev.value); });
                 break;
         }
     }
@@ -147,7 +160,8 @@ void EventSystem::HandleDown(int id, Vec2 pos) {
     Pointer& p = PointerFor(id);
     if (p.down) HandleUp(id, p.last);  // a lost release: finish the old press first
     GameObject* hit = RaycastTop(pos);
-    if (selected_ && !(hit && (hit == selected_.get() || hit->IsChildOf(selected_.get())))) SetSelected(nullptr);
+    if (selected_ && !(hit && (hit == selected_.get() || hit->IsChildOf(selected_.get()))))
+        SetSelected(nullptr);
     p.down = true;
     p.eligibleForClick = true;
     p.last = pos;
@@ -176,12 +190,14 @@ void EventSystem::HandleMove(int id, Vec2 pos) {
     if (!dragGo) return;
     if (!p.data.dragging && Vec2::Distance(pos, p.data.pressPosition) >= dragThreshold) {
         p.data.dragging = true;
-        if (auto* b = HandlerOn<IBeginDragHandler>(dragGo)) Guard("begin drag", [&] { b->OnBeginDrag(p.data); });
+        if (auto* b = HandlerOn<IBeginDragHandler>(dragGo))
+            Guard("begin drag", [&] { b->OnBeginDrag(p.data); });
     }
     if (!p.data.dragging) return;
     if (GameObject* press = p.data.pointerPress.get(); press && press != dragGo) {
         // The drag takes the gesture over: the pressed button lets go and will not click.
-        if (auto* up = HandlerOn<IPointerUpHandler>(press)) Guard("pointer up", [&] { up->OnPointerUp(p.data); });
+        if (auto* up = HandlerOn<IPointerUpHandler>(press))
+            Guard("pointer up", [&] { up->OnPointerUp(p.data); });
         p.data.pointerPress = nullptr;
         p.eligibleForClick = false;
     }
@@ -195,14 +211,16 @@ void EventSystem::HandleUp(int id, Vec2 pos) {
     if (pos != p.last) HandleMove(id, pos);
     p.data.position = pos;
     if (GameObject* press = p.data.pointerPress.get())
-        if (auto* up = HandlerOn<IPointerUpHandler>(press)) Guard("pointer up", [&] { up->OnPointerUp(p.data); });
+        if (auto* up = HandlerOn<IPointerUpHandler>(press))
+            Guard("pointer up", [&] { up->OnPointerUp(p.data); });
     if (p.eligibleForClick && p.clickTarget) {
         GameObject* owner = nullptr;
         IPointerClickHandler* click = FindHandler<IPointerClickHandler>(RaycastTop(pos), &owner);
         if (click && owner == p.clickTarget.get()) Guard("click", [&] { click->OnPointerClick(p.data); });
     }
     if (p.data.dragging && p.dragTarget)
-        if (auto* e = HandlerOn<IEndDragHandler>(p.dragTarget.get())) Guard("end drag", [&] { e->OnEndDrag(p.data); });
+        if (auto* e = HandlerOn<IEndDragHandler>(p.dragTarget.get()))
+            Guard("end drag", [&] { e->OnEndDrag(p.data); });
     p.down = false;
     p.data.dragging = false;
     p.data.pointerPress = nullptr;

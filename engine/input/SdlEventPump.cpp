@@ -22,7 +22,8 @@ void SdlEventPump::Poll() {
     EventSystem* es = EventSystem::Current();
     auto toCanvas = [this](float wx, float wy) {
         float lx = wx, ly = wy;
-        if (renderer_) SDL_RenderWindowToLogical(renderer_, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
+        if (renderer_)
+            SDL_RenderWindowToLogical(renderer_, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
         return Viewport::Current().ToCanvas({lx, ly});
     };
     auto fingerToCanvas = [&](const SDL_TouchFingerEvent& f) {
@@ -33,9 +34,15 @@ void SdlEventPump::Poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: engine_.RequestQuit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: AudioSystem::Instance().SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: AudioSystem::Instance().SetPaused(false); break;
+            case SDL_QUIT:
+                engine_.RequestQuit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                AudioSystem::Instance().SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                AudioSystem::Instance().SetPaused(false);
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AudioSystem::Instance().SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) AudioSystem::Instance().SetPaused(false);
@@ -74,7 +81,8 @@ void SdlEventPump::Poll() {
             case SDL_KEYDOWN:
                 if (es) es->KeyDown(e.key.keysym.sym);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -26,13 +26,17 @@ std::string Font::FindCjkFontFile() {
         if (match) {
             FcChar8* file = nullptr;
             FcCharSet* cs = nullptr;
-            bool cjk = FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x4E2D);
-            if (cjk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) found = reinterpret_cast<char*>(file);
+            bool cjk = FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch &&
+                       FcCharSetHasChar(cs, 0x4E2D);
+            if (cjk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+                found = reinterpret_cast<char*>(file);
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pat);
         if (!found.empty()) break;
     }
+    // Only the path is needed; give fontconfig's caches back.
+    FcFini();
     return found;
 }
 
@@ -42,8 +46,10 @@ Font* Font::Default() {
     if (!tried) {
         tried = true;
         std::string path = FindCjkFontFile();
-        if (path.empty()) Log::Error("text: no font covering Chinese was found (install fonts-wqy-microhei)");
-        else font = FromFile(path);
+        if (path.empty())
+            Log::Error("text: no font covering Chinese was found (install fonts-wqy-microhei)");
+        else
+            font = FromFile(path);
     }
     return font.get();
 }
@@ -118,7 +124,8 @@ std::u32string DecodeUtf8(std::string_view s) {
 std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
     for (char32_t cp : text) {
-        if (cp < 0x80) out += static_cast<char>(cp);
+        if (cp < 0x80)
+            out += static_cast<char>(cp);
         else if (cp < 0x800) {
             out += static_cast<char>(0xC0 | (cp >> 6));
             out += static_cast<char>(0x80 | (cp & 0x3F));

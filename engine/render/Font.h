@@ -30,7 +30,8 @@ public:
 private:
     Font() = default;
     std::string path_;
-    std::vector<unsigned char> data_;  // the whole file; SDL_ttf reads from memory (file calls double the cost)
+    std::vector<unsigned char>
+        data_;  // the whole file; SDL_ttf reads from memory (file calls double the cost)
     std::map<int, std::unique_ptr<GlyphCache>> sizes_;
 };
 

@@ -24,8 +24,8 @@ GlyphCache::GlyphCache(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(
 GlyphCache::~GlyphCache() { TTF_CloseFont(font_); }
 
 bool GlyphCache::IsCjk(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
-           (cp >= 0x20000 && cp <= 0x2FFFF);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
 const Glyph& GlyphCache::Get(char32_t cp) {
@@ -37,12 +37,17 @@ const Glyph& GlyphCache::Get(char32_t cp) {
     if (cp != ' ' && cp != '\t' && cp != 0x3000) {
         SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255});
         if (s) {
-            SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                    ? s
+                                    : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (conv) {
                 // Keep only the inked box: most of a line-high glyph surface is empty.
                 SDL_LockSurface(conv);
                 auto alphaAt = [&](int x, int y) {
-                    return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch)[x] >> 24);
+                    return static_cast<uint8_t>(
+                        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) +
+                                                          y * conv->pitch)[x] >>
+                        24);
                 };
                 int x0 = conv->w, y0 = conv->h, x1 = -1, y1 = -1;
                 for (int y = 0; y < conv->h; ++y)
@@ -58,7 +63,8 @@ const Glyph& GlyphCache::Get(char32_t cp) {
                     g.offsetY = y0;
                     g.coverage.resize(static_cast<size_t>(g.width) * g.height);
                     for (int y = 0; y < g.height; ++y)
-                        for (int x = 0; x < g.width; ++x) g.coverage[y * g.width + x] = alphaAt(x0 + x, y0 + y);
+                        for (int x = 0; x < g.width; ++x)
+                            g.coverage[y * g.width + x] = alphaAt(x0 + x, y0 + y);
                 }
                 SDL_UnlockSurface(conv);
                 if (conv != s) SDL_FreeSurface(conv);
@@ -91,7 +97,8 @@ GlyphSlot GlyphCache::Slot(char32_t cp, uint32_t rgb, const Glyph*& glyph) {
         a.shelfH = 0;
     }
     if (a.pages.empty() || a.shelfY + g.height > kPageSize) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return {};
         SDL_FillRect(s, nullptr, rgb & 0xFFFFFF);
         a.pages.push_back(Texture::FromSurface(s));
@@ -100,8 +107,11 @@ GlyphSlot GlyphCache::Slot(char32_t cp, uint32_t rgb, const Glyph*& glyph) {
     Texture& page = *a.pages.back();
     SDL_Surface* s = page.surface();
     for (int y = 0; y < g.height; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + (a.shelfY + y) * s->pitch) + a.shelfX;
-        for (int x = 0; x < g.width; ++x) row[x] = (static_cast<uint32_t>(g.coverage[y * g.width + x]) << 24) | (rgb & 0xFFFFFF);
+        uint32_t* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + (a.shelfY + y) * s->pitch) +
+            a.shelfX;
+        for (int x = 0; x < g.width; ++x)
+            row[x] = (static_cast<uint32_t>(g.coverage[y * g.width + x]) << 24) | (rgb & 0xFFFFFF);
     }
     page.MarkDirty(a.shelfX, a.shelfY, g.width, g.height);
     GlyphSlot slot{&page, a.shelfX, a.shelfY};

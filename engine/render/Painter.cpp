@@ -33,11 +33,13 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
     SDL_RenderSetClipRect(device_.sdl(), &r);
 }
 
-void Painter::DrawQuad(Texture& texture, const Rect& src, const Rect& local, const Affine2D& world, Color color) {
+void Painter::DrawQuad(Texture& texture, const Rect& src, const Rect& local, const Affine2D& world,
+                       Color color) {
     if (SDL_Texture* t = texture.Get(device_)) DrawQuad(t, src, local, world, color);
 }
 
-void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const Affine2D& world, Color color) {
+void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const Affine2D& world,
+                       Color color) {
     if (!t || color.a <= 0 || local.width == 0 || local.height == 0) return;
     Affine2D m = toScreen_ * world;
     Vec2 c = m.Apply(local.center());
@@ -48,7 +50,8 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
     float det = (m.a * m.d - m.b * m.c) * (local.width < 0 ? -1 : 1) * (local.height < 0 ? -1 : 1);
     SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(t, color.A8());
-    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width), static_cast<int>(src.height)};
+    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+               static_cast<int>(src.height)};
     SDL_FRect d{c.x - w / 2, c.y - h / 2, w, h};
     ++drawCalls_;
     // The angle follows the object's up axis, which stays right under mirroring.
@@ -76,13 +79,15 @@ void Painter::FillQuad(const Rect& local, const Affine2D& world, Color color) {
         SDL_RenderFillRectF(device_.sdl(), &r);
         return;
     }
-    std::vector<Vertex> tri = {{local.min(), {}}, {{local.x + local.width, local.y}, {}}, {local.max(), {}},
-                               {local.min(), {}}, {local.max(), {}}, {{local.x, local.y + local.height}, {}}};
+    std::vector<Vertex> tri = {{local.min(), {}}, {{local.x + local.width, local.y}, {}},
+                               {local.max(), {}}, {local.min(), {}},
+                               {local.max(), {}}, {{local.x, local.y + local.height}, {}}};
     --drawCalls_;
     DrawTriangles(nullptr, tri, world, color);
 }
 
-void Painter::DrawTriangles(Texture* texture, const std::vector<Vertex>& tris, const Affine2D& world, Color color) {
+void Painter::DrawTriangles(Texture* texture, const std::vector<Vertex>& tris, const Affine2D& world,
+                            Color color) {
     if (tris.empty() || color.a <= 0) return;
     SDL_Texture* t = texture ? texture->Get(device_) : nullptr;
     if (texture && !t) return;

@@ -1,4 +1,5 @@
-// Draws textured and filled quads given in an object's own space onto the device, through the viewport and clip.
+// Draws textured and filled quads given in an object's own space onto the device, through the viewport and
+// clip.
 #pragma once
 #include <optional>
 #include <vector>
@@ -27,8 +28,10 @@ public:
 
     // Draws the pixel region (x, y, w, h; y down) of the texture over `local` placed by `world`.
     // Axis-aligned, rotated and mirrored placements all use plain copies (no geometry).
-    void DrawQuad(Texture& texture, const Rect& srcPixels, const Rect& local, const Affine2D& world, Color color);
-    void DrawQuad(SDL_Texture* texture, const Rect& srcPixels, const Rect& local, const Affine2D& world, Color color);
+    void DrawQuad(Texture& texture, const Rect& srcPixels, const Rect& local, const Affine2D& world,
+                  Color color);
+    void DrawQuad(SDL_Texture* texture, const Rect& srcPixels, const Rect& local, const Affine2D& world,
+                  Color color);
     void FillQuad(const Rect& local, const Affine2D& world, Color color);
 
     struct Vertex {
@@ -36,7 +39,8 @@ public:
         Vec2 uv;     // normalised texture coordinates
     };
     // Triangles (three vertices each); for shapes copies cannot draw (radial fills). ~8x the cost of a copy.
-    void DrawTriangles(Texture* texture, const std::vector<Vertex>& triangles, const Affine2D& world, Color color);
+    void DrawTriangles(Texture* texture, const std::vector<Vertex>& triangles, const Affine2D& world,
+                       Color color);
 
     // Count of draw calls issued (bench and tests).
     int drawCalls() const { return drawCalls_; }

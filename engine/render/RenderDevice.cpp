@@ -50,8 +50,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(const std::string& titl
     }
     std::unique_ptr<RenderDevice> d(new RenderDevice());
     d->kind_ = Kind::Window;
-    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->window_) {
         Log::Errorf("render: cannot open a window: {}", SDL_GetError());
         return nullptr;
@@ -78,7 +78,8 @@ RenderDevice::~RenderDevice() {
 RenderDevice* RenderDevice::Current() { return g_devices.empty() ? nullptr : g_devices.back(); }
 
 bool RenderDevice::IsAlive(uint64_t serial) {
-    return std::any_of(g_devices.begin(), g_devices.end(), [serial](RenderDevice* d) { return d->serial_ == serial; });
+    return std::any_of(g_devices.begin(), g_devices.end(),
+                       [serial](RenderDevice* d) { return d->serial_ == serial; });
 }
 
 int RenderDevice::width() const {
@@ -101,8 +102,10 @@ void RenderDevice::Clear(Color c) {
 }
 
 void RenderDevice::Present() {
-    if (kind_ == Kind::Window) SDL_RenderPresent(renderer_);
-    else SDL_RenderFlush(renderer_);
+    if (kind_ == Kind::Window)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
 }
 
 SDL_Surface* RenderDevice::ReadPixels() const {

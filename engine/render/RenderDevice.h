@@ -1,4 +1,5 @@
-// The SDL renderer behind a frame: a resizable window, or a software renderer on a surface (no display needed).
+// The SDL renderer behind a frame: a resizable window, or a software renderer on a surface (no display
+// needed).
 #pragma once
 #include <cstdint>
 #include <memory>

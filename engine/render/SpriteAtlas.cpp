@@ -8,8 +8,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -39,7 +39,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath) {
     auto atlas = std::make_shared<SpriteAtlas>();
     std::filesystem::path dir = std::filesystem::path(indexPath).parent_path();
     if (j.contains("pages") && j["pages"].is_array())
-        for (auto& p : j["pages"]) atlas->pages_.push_back(Texture::FromFile((dir / p.get<std::string>()).string()));
+        for (auto& p : j["pages"])
+            atlas->pages_.push_back(Texture::FromFile((dir / p.get<std::string>()).string()));
     if (j.contains("sprites") && j["sprites"].is_object()) {
         for (auto& [name, s] : j["sprites"].items()) {
             auto sp = std::make_shared<Sprite>();
@@ -54,7 +55,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath) {
             sp->y = s.value("y", 0);
             sp->w = s.value("w", 0);
             sp->h = s.value("h", 0);
-            if (s.contains("pivot") && s["pivot"].size() >= 2) sp->pivot = {s["pivot"][0].get<float>(), s["pivot"][1].get<float>()};
+            if (s.contains("pivot") && s["pivot"].size() >= 2)
+                sp->pivot = {s["pivot"][0].get<float>(), s["pivot"][1].get<float>()};
             if (s.contains("border") && s["border"].size() >= 4)
                 for (int k = 0; k < 4; ++k) sp->border[k] = s["border"][k].get<float>();
             atlas->sprites_[name] = std::move(sp);

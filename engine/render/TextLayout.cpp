@@ -12,10 +12,14 @@ namespace engine {
 namespace {
 
 std::optional<Color> NamedColor(std::string_view n) {
-    struct Named { const char* name; Color c; };
-    static const Named table[] = {{"red", {1, 0, 0, 1}},     {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},
-                                  {"white", {1, 1, 1, 1}},   {"black", {0, 0, 0, 1}},    {"yellow", {1, 0.92f, 0.016f, 1}},
-                                  {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}};
+    struct Named {
+        const char* name;
+        Color c;
+    };
+    static const Named table[] = {
+        {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}};
     for (auto& e : table)
         if (n == e.name) return e.c;
     return Color::Parse(n);
@@ -41,16 +45,23 @@ std::vector<RichChar> ParseRichText(std::u32string_view t, bool rich, Color base
                 bool handled = true;
                 if (tag.rfind("color=", 0) == 0) {
                     std::string v = tag.substr(6);
-                    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
+                    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\''))
+                        v = v.substr(1, v.size() - 2);
                     if (auto c = NamedColor(v)) {
                         Color cc = *c;
                         cc.a *= base.a;
                         stack.push_back(cc);
-                    } else handled = false;
+                    } else {
+                        handled = false;
+                    }
                 } else if (tag == "/color") {
                     if (stack.size() > 1) stack.pop_back();
-                } else if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "/size" || tag.rfind("size=", 0) == 0) {
-                } else handled = false;
+                } else if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "/size" ||
+                           tag.rfind("size=", 0) == 0) {
+                    // accepted, not drawn differently
+                } else {
+                    handled = false;
+                }
                 if (handled) {
                     i = close;
                     continue;
@@ -70,10 +81,14 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
     std::vector<float> adv(n);
     for (size_t i = 0; i < n; ++i) {
         if (chars[i].cp == '\n') continue;
-        adv[i] = static_cast<float>(g.Get(chars[i].cp).advance + (i > 0 ? g.Kerning(chars[i - 1].cp, chars[i].cp) : 0));
+        adv[i] = static_cast<float>(g.Get(chars[i].cp).advance +
+                                    (i > 0 ? g.Kerning(chars[i - 1].cp, chars[i].cp) : 0));
     }
     auto isSpace = [](char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; };
-    struct Line { size_t begin, end; float width; };
+    struct Line {
+        size_t begin, end;
+        float width;
+    };
     std::vector<Line> lines;
     auto widthOf = [&](size_t b, size_t e) {
         float w = 0;
@@ -99,10 +114,14 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         if (p.wrap && p.boxWidth > 0 && x + adv[i] > p.boxWidth && i > lineStart && !isSpace(cp)) {
             size_t brk;
             bool cjkHere = GlyphCache::IsCjk(cp) || GlyphCache::IsCjk(chars[i - 1].cp);
-            if (IsClosingPunct(cp) && i - 1 > lineStart) brk = i - 1;  // carry the last character along
-            else if (cjkHere) brk = i;
-            else if (lastBreak != std::string::npos && lastBreak > lineStart) brk = lastBreak;
-            else brk = i;
+            if (IsClosingPunct(cp) && i - 1 > lineStart)
+                brk = i - 1;  // carry the last character along
+            else if (cjkHere)
+                brk = i;
+            else if (lastBreak != std::string::npos && lastBreak > lineStart)
+                brk = lastBreak;
+            else
+                brk = i;
             pushLine(lineStart, brk);
             lineStart = brk;
             while (lineStart < i && isSpace(chars[lineStart].cp)) ++lineStart;
@@ -116,7 +135,8 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
 
     float lineH = g.lineHeight() * p.lineSpacing;
     size_t shown = lines.size();
-    if (p.truncate && p.boxHeight > 0) shown = std::max<size_t>(1, std::min(shown, static_cast<size_t>(p.boxHeight / lineH + 0.01f)));
+    if (p.truncate && p.boxHeight > 0)
+        shown = std::max<size_t>(1, std::min(shown, static_cast<size_t>(p.boxHeight / lineH + 0.01f)));
     r.lineCount = static_cast<int>(shown);
     r.height = shown > 0 ? (shown - 1) * lineH + g.lineHeight() : 0;
     int col = static_cast<int>(p.alignment) % 3, row = static_cast<int>(p.alignment) / 3;
@@ -129,7 +149,9 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         float y = top + li * lineH;
         for (size_t k = L.begin; k < L.end; ++k) {
             const Glyph& gl = g.Get(chars[k].cp);
-            if (!gl.coverage.empty()) r.glyphs.push_back({chars[k].cp, pen + gl.offsetX + (k > L.begin ? adv[k] - gl.advance : 0), y + gl.offsetY, chars[k].color});
+            if (!gl.coverage.empty())
+                r.glyphs.push_back({chars[k].cp, pen + gl.offsetX + (k > L.begin ? adv[k] - gl.advance : 0),
+                                    y + gl.offsetY, chars[k].color});
             pen += adv[k];
         }
     }

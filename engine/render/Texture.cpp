@@ -17,10 +17,10 @@ std::shared_ptr<Texture> Texture::FromFile(std::string path) {
     return t;
 }
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, bool keepAfterUpload) {
     std::shared_ptr<Texture> t(new Texture());
     t->surface_ = surface;
-    t->keepSurface_ = true;
+    t->keepSurface_ = keepAfterUpload;
     if (surface) {
         t->width_ = surface->w;
         t->height_ = surface->h;
@@ -55,7 +55,8 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     if (texture_ && deviceSerial_ == device.serial()) {
         if (dirtyX1_ > dirtyX0_ && surface_) {
             SDL_Rect r{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
-            const uint8_t* px = static_cast<const uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
+            const uint8_t* px =
+                static_cast<const uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
             SDL_UpdateTexture(texture_, &r, px, surface_->pitch);
             dirtyX0_ = dirtyX1_ = 0;
         }
@@ -64,6 +65,7 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     Release();
     if (failed_) return nullptr;
     SDL_Surface* src = surface_;
+    if (!src && path_.empty()) return nullptr;  // a one-upload surface already went to another device
     if (!src) {
         src = IMG_Load(path_.c_str());
         if (!src) {
@@ -75,13 +77,21 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     width_ = src->w;
     height_ = src->h;
     texture_ = SDL_CreateTextureFromSurface(device.sdl(), src);
-    if (src != surface_) SDL_FreeSurface(src);  // pages are not kept in memory twice
+    if (src != surface_)
+        SDL_FreeSurface(src);  // pages are not kept in memory twice
+    else if (!keepSurface_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     if (!texture_) {
         Log::Errorf("render: texture upload failed: {}", SDL_GetError());
         failed_ = true;
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Art is drawn for the 1080-wide canvas and shown smaller: filter it. Labels and glyphs are rendered at
+    // their screen size and stay sharp.
+    if (!path_.empty()) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     deviceSerial_ = device.serial();
     dirtyX0_ = dirtyX1_ = 0;
     return texture_;

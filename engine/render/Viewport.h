@@ -14,7 +14,9 @@ struct Viewport {
 
     static Viewport Fit(Vec2 canvasSize, int pixelWidth, int pixelHeight);
 
-    Vec2 ToScreen(Vec2 canvas) const { return {offsetX + canvas.x * scale, offsetY + (canvasSize.y - canvas.y) * scale}; }
+    Vec2 ToScreen(Vec2 canvas) const {
+        return {offsetX + canvas.x * scale, offsetY + (canvasSize.y - canvas.y) * scale};
+    }
     Vec2 ToCanvas(Vec2 screen) const {
         return {(screen.x - offsetX) / scale, canvasSize.y - (screen.y - offsetY) / scale};
     }

@@ -45,13 +45,16 @@ int Canvas::SortingLayerIndex(const std::string& name) {
 void Canvas::SetSortingLayerName(const std::string& name) { sortingLayer = SortingLayerIndex(name); }
 std::string Canvas::sortingLayerName() const {
     auto& l = Layers();
-    return sortingLayer >= 0 && sortingLayer < static_cast<int>(l.size()) ? l[sortingLayer] : std::to_string(sortingLayer);
+    return sortingLayer >= 0 && sortingLayer < static_cast<int>(l.size()) ? l[sortingLayer]
+                                                                          : std::to_string(sortingLayer);
 }
 
 void Canvas::Read(const Json& f, TemplateContext&) {
     if (f.contains("sortingLayer")) {
-        if (f["sortingLayer"].is_string()) SetSortingLayerName(f["sortingLayer"].get<std::string>());
-        else sortingLayer = f["sortingLayer"].get<int>();
+        if (f["sortingLayer"].is_string())
+            SetSortingLayerName(f["sortingLayer"].get<std::string>());
+        else
+            sortingLayer = f["sortingLayer"].get<int>();
     }
     if (f.contains("sortingOrder")) sortingOrder = f["sortingOrder"].get<int>();
     if (f.contains("overrideSorting")) overrideSorting = f["overrideSorting"].get<bool>();

@@ -1,4 +1,5 @@
-// Fades a whole subtree and switches its taps off: alpha multiplies down, interactable and blocksRaycasts AND down.
+// Fades a whole subtree and switches its taps off: alpha multiplies down, interactable and blocksRaycasts AND
+// down.
 //
 // Template fields: "alpha" (0-1), "interactable", "blocksRaycasts", "ignoreParentGroups" (bools).
 #pragma once

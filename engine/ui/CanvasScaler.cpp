@@ -9,7 +9,8 @@ namespace engine {
 LK_REGISTER_COMPONENT(CanvasScaler);
 
 void CanvasScaler::Read(const Json& f, TemplateContext&) {
-    if (f.contains("referenceResolution")) referenceResolution = uijson::ReadVec2(f["referenceResolution"], referenceResolution);
+    if (f.contains("referenceResolution"))
+        referenceResolution = uijson::ReadVec2(f["referenceResolution"], referenceResolution);
 }
 
 }  // namespace engine

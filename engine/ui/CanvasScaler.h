@@ -1,4 +1,5 @@
-// On a root canvas: the reference resolution the canvas is laid out in; the screen shows it scaled and letterboxed.
+// On a root canvas: the reference resolution the canvas is laid out in; the screen shows it scaled and
+// letterboxed.
 //
 // Template fields: "referenceResolution" ([w,h], default [1080,1920]).
 #pragma once

@@ -75,11 +75,14 @@ void DemoWindow::Start() {
 void DemoWindow::Read(const Json& f, TemplateContext& ctx) {
     if (f.contains("rowCount")) rowCount = f["rowCount"].get<int>();
     if (f.contains("rowFormat")) rowFormat = f["rowFormat"].get<std::string>();
-    if (f.contains("row") && f["row"].is_object()) row_ = std::make_shared<Template>("DemoWindow/row", f["row"]);
+    if (f.contains("row") && f["row"].is_object())
+        row_ = std::make_shared<Template>("DemoWindow/row", f["row"]);
     if (f.contains("status"))
-        ctx.Link(f["status"].get<std::string>(), [this](GameObject* go) { status_ = go ? go->GetComponent<Text>() : nullptr; });
+        ctx.Link(f["status"].get<std::string>(),
+                 [this](GameObject* go) { status_ = go ? go->GetComponent<Text>() : nullptr; });
     if (f.contains("list"))
-        ctx.Link(f["list"].get<std::string>(), [this](GameObject* go) { list_ = go ? go->GetComponent<LoopList>() : nullptr; });
+        ctx.Link(f["list"].get<std::string>(),
+                 [this](GameObject* go) { list_ = go ? go->GetComponent<LoopList>() : nullptr; });
     // The widgets outlive nothing here, but their listeners still hold the window by Ref.
     Ref<DemoWindow> self = this;
     auto status = [self](const std::string& s) {
@@ -96,7 +99,8 @@ void DemoWindow::Read(const Json& f, TemplateContext& ctx) {
         for (GameObject* go : gos)
             if (Toggle* t = go ? go->GetComponent<Toggle>() : nullptr) {
                 std::string label = LabelOf(go);
-                t->onValueChanged.Add([status, label](bool on) { status(label + (on ? ": 开 on" : ": 关 off")); });
+                t->onValueChanged.Add(
+                    [status, label](bool on) { status(label + (on ? ": 开 on" : ": 关 off")); });
             }
     });
     if (f.contains("input"))

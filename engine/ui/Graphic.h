@@ -15,7 +15,8 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
-    // Multiplied into the colour by selectables (press and disabled tints) so they never fight a colour tween.
+    // Multiplied into the colour by selectables (press and disabled tints) so they never fight a colour
+    // tween.
     Color stateTint = Color::White();
 
     // The colour a frame draws with, after the state tint and the canvas groups' alpha.

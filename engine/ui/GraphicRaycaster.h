@@ -1,4 +1,5 @@
-// On a canvas: lets the EventSystem hit graphics of this canvas (and nested canvases without their own raycaster).
+// On a canvas: lets the EventSystem hit graphics of this canvas (and nested canvases without their own
+// raycaster).
 //
 // Template fields: none.
 #pragma once

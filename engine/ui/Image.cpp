@@ -31,12 +31,14 @@ void Image::Draw(Painter& p, float groupAlpha) {
             // A plain filled rectangle still honours linear fills (progress bars without art).
             if (fillMethod == FillMethod::Horizontal) {
                 float w = r.width * fillAmount_;
-                p.FillQuad({fillOrigin == 1 ? r.x + r.width - w : r.x, r.y, w, r.height}, rect().WorldMatrix(), c);
+                p.FillQuad({fillOrigin == 1 ? r.x + r.width - w : r.x, r.y, w, r.height},
+                           rect().WorldMatrix(), c);
                 return;
             }
             if (fillMethod == FillMethod::Vertical) {
                 float h = r.height * fillAmount_;
-                p.FillQuad({r.x, fillOrigin == 1 ? r.y + r.height - h : r.y, r.width, h}, rect().WorldMatrix(), c);
+                p.FillQuad({r.x, fillOrigin == 1 ? r.y + r.height - h : r.y, r.width, h},
+                           rect().WorldMatrix(), c);
                 return;
             }
         }
@@ -113,8 +115,10 @@ void Image::DrawFilled(Painter& p, const Rect& r, Color c) {
     } else {
         dst.height = r.height * f;
         src.height = s.h * f;
-        if (fillOrigin == 1) dst.y = r.y + r.height - dst.height;  // from the top: the page's top rows
-        else src.y = s.y + s.h - src.height;
+        if (fillOrigin == 1)
+            dst.y = r.y + r.height - dst.height;  // from the top: the page's top rows
+        else
+            src.y = s.y + s.h - src.height;
     }
     p.DrawQuad(*s.texture, src, dst, world, c);
 }
@@ -130,7 +134,11 @@ void Image::DrawRadial(Painter& p, const Rect& r, Color c) {
     float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
     // Work on the unit square [-1,1]^2 and map to the rect, so the sweep is even on non-square images.
     const float kPi = 3.14159265f;
-    float start = (fillOrigin == 0 ? -90.f : fillOrigin == 1 ? 0.f : fillOrigin == 2 ? 90.f : 180.f) * kPi / 180.f;
+    float start = (fillOrigin == 0   ? -90.f
+                   : fillOrigin == 1 ? 0.f
+                   : fillOrigin == 2 ? 90.f
+                                     : 180.f) *
+                  kPi / 180.f;
     float sweep = fillAmount_ * 2 * kPi * (fillClockwise ? -1.f : 1.f);
     auto onSquare = [](float a) {
         float cx = std::cos(a), cy = std::sin(a);
@@ -170,8 +178,9 @@ void Image::Read(const Json& f, TemplateContext& ctx) {
     }
     if (f.contains("fillMethod")) {
         std::string m = f["fillMethod"].get<std::string>();
-        fillMethod = m == "Vertical" ? FillMethod::Vertical : m == "Radial360" || m == "Radial" ? FillMethod::Radial360
-                                                                                                 : FillMethod::Horizontal;
+        fillMethod = m == "Vertical"                     ? FillMethod::Vertical
+                     : m == "Radial360" || m == "Radial" ? FillMethod::Radial360
+                                                         : FillMethod::Horizontal;
     }
     uijson::Get(f, "fillOrigin", fillOrigin);
     if (f.contains("fillAmount")) setFillAmount(f["fillAmount"].get<float>());

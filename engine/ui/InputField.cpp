@@ -25,13 +25,19 @@ std::string InputField::Filter(const std::string& utf8, size_t existing) const {
         if (c == '\n' || c == '\r' || c < 0x20) continue;  // one line only
         bool ok = true;
         switch (contentType) {
-            case ContentType::Standard: break;
-            case ContentType::IntegerNumber: ok = (c >= '0' && c <= '9') || (c == '-' && existing + out.size() == 0); break;
+            case ContentType::Standard:
+                break;
+            case ContentType::IntegerNumber:
+                ok = (c >= '0' && c <= '9') || (c == '-' && existing + out.size() == 0);
+                break;
             case ContentType::DecimalNumber:
                 ok = (c >= '0' && c <= '9') || (c == '-' && existing + out.size() == 0) ||
-                     (c == '.' && text_.find('.') == std::string::npos && out.find(U'.') == std::u32string::npos);
+                     (c == '.' && text_.find('.') == std::string::npos &&
+                      out.find(U'.') == std::u32string::npos);
                 break;
-            case ContentType::Alphanumeric: ok = c < 0x80 && std::isalnum(static_cast<int>(c)); break;
+            case ContentType::Alphanumeric:
+                ok = c < 0x80 && std::isalnum(static_cast<int>(c));
+                break;
         }
         if (!ok) continue;
         if (characterLimit > 0 && existing + out.size() >= static_cast<size_t>(characterLimit)) break;
@@ -68,8 +74,10 @@ void InputField::ActivateInputField() {
 
 void InputField::DeactivateInputField() {
     EventSystem* es = EventSystem::Current();
-    if (es && es->selected() == gameObject()) es->SetSelected(nullptr);  // calls OnFocusLost
-    else if (focused_) OnFocusLost();
+    if (es && es->selected() == gameObject())
+        es->SetSelected(nullptr);  // calls OnFocusLost
+    else if (focused_)
+        OnFocusLost();
 }
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
@@ -120,7 +128,8 @@ void InputField::Update() {
     if (!focused_) return;
     float before = caretTime_;
     caretTime_ += Time::unscaledDeltaTime();
-    if (static_cast<int>(before * 2) != static_cast<int>(caretTime_ * 2)) Refresh();  // caret blinks twice a second
+    if (static_cast<int>(before * 2) != static_cast<int>(caretTime_ * 2))
+        Refresh();  // caret blinks twice a second
 }
 
 void InputField::OnDisable() {
@@ -143,8 +152,10 @@ void InputField::Read(const Json& f, TemplateContext& ctx) {
     uijson::Get(f, "characterLimit", characterLimit);
     if (f.contains("contentType")) {
         std::string c = f["contentType"].get<std::string>();
-        contentType = c == "IntegerNumber" ? ContentType::IntegerNumber : c == "DecimalNumber" ? ContentType::DecimalNumber
-                      : c == "Alphanumeric"  ? ContentType::Alphanumeric : ContentType::Standard;
+        contentType = c == "IntegerNumber"   ? ContentType::IntegerNumber
+                      : c == "DecimalNumber" ? ContentType::DecimalNumber
+                      : c == "Alphanumeric"  ? ContentType::Alphanumeric
+                                             : ContentType::Standard;
     }
     if (f.contains("text")) text_ = Filter(f["text"].get<std::string>(), 0);
     if (f.contains("textComponent") && f["textComponent"].is_string())

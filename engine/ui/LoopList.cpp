@@ -32,7 +32,8 @@ float LoopList::ViewLength() const {
 
 float LoopList::ItemStart(int index) const {
     float p = paddingStart;
-    for (int i = 0; i < index && i < count_; ++i) p += (sizes_[i] < 0 ? defaultItemSize : sizes_[i]) + spacing;
+    for (int i = 0; i < index && i < count_; ++i)
+        p += (sizes_[i] < 0 ? defaultItemSize : sizes_[i]) + spacing;
     return p;
 }
 
@@ -54,8 +55,10 @@ void LoopList::SetScrollOffset(float offset) {
     ScrollRect* s = Scroll();
     if (!s || !s->content) return;
     Vec3& ap = s->content->rect().anchoredPosition;
-    if (Vertical()) ap.y = offset;
-    else ap.x = -offset;
+    if (Vertical())
+        ap.y = offset;
+    else
+        ap.x = -offset;
 }
 
 void LoopList::PrepareContent() {
@@ -111,7 +114,8 @@ void LoopList::SetListItemCount(int count, bool resetPosition) {
 void LoopList::RefillFromIndex(int index) {
     ReturnAll();
     PrepareContent();
-    SetScrollOffset(std::clamp(ItemStart(std::clamp(index, 0, std::max(0, count_ - 1))) - paddingStart, 0.0f, MaxOffset()));
+    SetScrollOffset(std::clamp(ItemStart(std::clamp(index, 0, std::max(0, count_ - 1))) - paddingStart, 0.0f,
+                               MaxOffset()));
     if (ScrollRect* s = Scroll()) s->StopMovement();
     scrollTime_ = 0;
     UpdateRows();
@@ -123,7 +127,8 @@ void LoopList::RefreshAllShownItems() {
 }
 
 void LoopList::ScrollToIndex(int index, float seconds) {
-    float target = std::clamp(ItemStart(std::clamp(index, 0, std::max(0, count_ - 1))) - paddingStart, 0.0f, MaxOffset());
+    float target = std::clamp(ItemStart(std::clamp(index, 0, std::max(0, count_ - 1))) - paddingStart, 0.0f,
+                              MaxOffset());
     if (ScrollRect* s = Scroll()) s->StopMovement();
     if (seconds <= 0) {
         SetScrollOffset(target);
@@ -242,8 +247,10 @@ void LoopList::UpdateRows() {
             }
         }
         RectTransform& crt = s->content->rect();
-        if (vertical) crt.sizeDelta.y = ContentLength();
-        else crt.sizeDelta.x = ContentLength();
+        if (vertical)
+            crt.sizeDelta.y = ContentLength();
+        else
+            crt.sizeDelta.x = ContentLength();
         if (!measuredNew) break;
     }
     updating_ = false;

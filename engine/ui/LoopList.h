@@ -34,8 +34,8 @@ public:
     void SetReturnItem(ReturnItem returnItem) { returnItem_ = std::move(returnItem); }
 
     int itemCount() const { return count_; }
-    // Changes the number of rows; `resetPosition` scrolls back to the first row, otherwise the position is kept
-    // (clamped to the new length).
+    // Changes the number of rows; `resetPosition` scrolls back to the first row, otherwise the position is
+    // kept (clamped to the new length).
     void SetListItemCount(int count, bool resetPosition = true);
     // Returns every row and shows the list again with `index` at the start of the view.
     void RefillFromIndex(int index);

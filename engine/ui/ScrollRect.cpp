@@ -42,7 +42,8 @@ float SmoothDamp(float current, float target, float& vel, float smoothTime, floa
 Rect BoundsIn(const RectTransform& rt, const Affine2D& toSpace) {
     Affine2D m = toSpace * rt.WorldMatrix();
     Rect r = rt.LocalRect();
-    Vec2 pts[4] = {m.Apply(r.min()), m.Apply({r.x + r.width, r.y}), m.Apply(r.max()), m.Apply({r.x, r.y + r.height})};
+    Vec2 pts[4] = {m.Apply(r.min()), m.Apply({r.x + r.width, r.y}), m.Apply(r.max()),
+                   m.Apply({r.x, r.y + r.height})};
     Vec2 mn = pts[0], mx = pts[0];
     for (auto& p : pts) {
         mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
@@ -91,12 +92,16 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     Rect c = ContentBounds(), v = ViewBounds();
     Vec2 mn = c.min() + delta, mx = c.max() + delta;
     if (horizontal) {
-        if (mn.x > v.x) off.x = v.x - mn.x;
-        else if (mx.x < v.x + v.width) off.x = v.x + v.width - mx.x;
+        if (mn.x > v.x)
+            off.x = v.x - mn.x;
+        else if (mx.x < v.x + v.width)
+            off.x = v.x + v.width - mx.x;
     }
     if (vertical) {
-        if (mx.y < v.y + v.height) off.y = v.y + v.height - mx.y;
-        else if (mn.y > v.y) off.y = v.y - mn.y;
+        if (mx.y < v.y + v.height)
+            off.y = v.y + v.height - mx.y;
+        else if (mn.y > v.y)
+            off.y = v.y - mn.y;
     }
     return off;
 }
@@ -153,7 +158,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     Vec2 pos = content->rect().anchoredPosition.xy();
     pos.x += d.x * scrollSensitivity;
     pos.y -= d.y * scrollSensitivity;  // wheel up shows what is above
-    if (movementType == MovementType::Clamped) pos += CalculateOffset(pos - content->rect().anchoredPosition.xy());
+    if (movementType == MovementType::Clamped)
+        pos += CalculateOffset(pos - content->rect().anchoredPosition.xy());
     SetContentPosition(pos);
 }
 
@@ -261,7 +267,9 @@ void ScrollRect::Read(const Json& f, TemplateContext& ctx) {
     uijson::Get(f, "vertical", vertical);
     if (f.contains("movementType")) {
         std::string m = f["movementType"].get<std::string>();
-        movementType = m == "Unrestricted" ? MovementType::Unrestricted : m == "Clamped" ? MovementType::Clamped : MovementType::Elastic;
+        movementType = m == "Unrestricted" ? MovementType::Unrestricted
+                       : m == "Clamped"    ? MovementType::Clamped
+                                           : MovementType::Elastic;
     }
     uijson::Get(f, "elasticity", elasticity);
     uijson::Get(f, "inertia", inertia);

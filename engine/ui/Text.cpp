@@ -55,8 +55,8 @@ bool Text::UseGlyphs() const {
 }
 
 TextAnchor Text::ParseAnchor(const std::string& n, TextAnchor def) {
-    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     for (int i = 0; i < 9; ++i)
         if (n == names[i]) return static_cast<TextAnchor>(i);
     return def;
@@ -109,9 +109,10 @@ void Text::Draw(Painter& painter, float groupAlpha) {
 
     if (!cache_) cache_ = std::make_unique<Cache>();
     Cache& k = *cache_;
-    bool same = k.text == text_ && k.pixelSize == px && k.r == color.R8() && k.g == color.G8() && k.b == color.B8() &&
-                std::fabs(k.boxW - boxW) < 0.5f && std::fabs(k.boxH - boxH) < 0.5f && k.alignment == alignment &&
-                k.richText == richText && k.wrap == wrap && k.truncate == truncate && k.lineSpacing == lineSpacing;
+    bool same = k.text == text_ && k.pixelSize == px && k.r == color.R8() && k.g == color.G8() &&
+                k.b == color.B8() && std::fabs(k.boxW - boxW) < 0.5f && std::fabs(k.boxH - boxH) < 0.5f &&
+                k.alignment == alignment && k.richText == richText && k.wrap == wrap &&
+                k.truncate == truncate && k.lineSpacing == lineSpacing;
     if (!same) {
         k.text = text_;
         k.pixelSize = px;
@@ -154,6 +155,11 @@ void Text::Draw(Painter& painter, float groupAlpha) {
         return;
     }
 
+    // A label uploaded to an earlier device (tests switch devices) is rendered again.
+    if (k.hasTexture && k.texture && !k.texture->Get(painter.device())) {
+        k.texture.reset();
+        k.hasTexture = false;
+    }
     if (!k.hasTexture) {
         k.hasTexture = true;
         if (k.layout.glyphs.empty()) return;
@@ -185,14 +191,16 @@ void Text::Draw(Painter& painter, float groupAlpha) {
                 }
             }
         }
-        k.texture = Texture::FromSurface(s);
+        k.texture = Texture::FromSurface(s, false);
         k.texX = x0;
         k.texY = y0;
         ++labelRenders_;
     }
     if (!k.texture) return;
-    painter.DrawQuad(*k.texture, {0, 0, float(k.texture->width()), float(k.texture->height())},
-                     toLocal(float(k.texX), float(k.texY), float(k.texture->width()), float(k.texture->height())), world, tint);
+    painter.DrawQuad(
+        *k.texture, {0, 0, float(k.texture->width()), float(k.texture->height())},
+        toLocal(float(k.texX), float(k.texY), float(k.texture->width()), float(k.texture->height())), world,
+        tint);
 }
 
 void Text::Read(const Json& f, TemplateContext& ctx) {
@@ -207,7 +215,9 @@ void Text::Read(const Json& f, TemplateContext& ctx) {
     uijson::Get(f, "lineSpacing", lineSpacing);
     if (f.contains("renderMode")) {
         std::string m = f["renderMode"].get<std::string>();
-        renderMode = m == "Glyphs" ? RenderMode::Glyphs : m == "Cached" ? RenderMode::Cached : RenderMode::Auto;
+        renderMode = m == "Glyphs"   ? RenderMode::Glyphs
+                     : m == "Cached" ? RenderMode::Cached
+                                     : RenderMode::Auto;
     }
 }
 

@@ -50,8 +50,8 @@ public:
     void Read(const Json& fields, TemplateContext& ctx) override;
 
     static TextAnchor ParseAnchor(const std::string& name, TextAnchor def);
-    // Rasterises every character of `utf8` at these font sizes (canvas units) for the current screen scale, so
-    // the first frames that show the data's and the language table's texts do not pay for it.
+    // Rasterises every character of `utf8` at these font sizes (canvas units) for the current screen scale,
+    // so the first frames that show the data's and the language table's texts do not pay for it.
     static void Warm(std::string_view utf8, const std::vector<int>& fontSizes);
 
 private:

@@ -1,6 +1,6 @@
-// The frame's UI in draw order: every visible graphic under a canvas with its group alpha, clip and tap state.
-// The renderer draws it front to back-to-front; the EventSystem hit-tests it back-to-front. Rebuilt each
-// frame; the raw pointers are valid only until the scene changes.
+// The frame's UI in draw order: every visible graphic under a canvas with its group alpha, clip and tap
+// state. The renderer draws it front to back-to-front; the EventSystem hit-tests it back-to-front. Rebuilt
+// each frame; the raw pointers are valid only until the scene changes.
 #pragma once
 #include <vector>
 
@@ -42,15 +42,23 @@ private:
         int unit = -1;
     };
     struct Unit {
-        int layer, order, seq;
-        std::vector<UIDrawItem> items;
+        int layer, order;
+    };
+    struct Keyed {
+        int unit;
+        int seq;
+        UIDrawItem item;
     };
     void Visit(GameObject* go, State state);
 
+    // Kept between frames so a steady scene builds its list without allocating.
     std::vector<Unit> units_;
+    std::vector<Keyed> keyed_;
     std::vector<UIDrawItem> items_;
+    std::vector<Graphic*> pendingGraphics_;
     Vec2 canvasSize_{1080, 1920};
     bool sawScaler_ = false;
+    static bool warnedOutsideCanvas_;
 };
 
 }  // namespace engine

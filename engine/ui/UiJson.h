@@ -1,4 +1,5 @@
-// Small readers for the value forms UI templates use (colours as "#rrggbb[aa]" or [r,g,b,a], vectors as [x,y]).
+// Small readers for the value forms UI templates use (colours as "#rrggbb[aa]" or [r,g,b,a], vectors as
+// [x,y]).
 #pragma once
 #include <string>
 
@@ -14,9 +15,11 @@ inline Color ReadColor(const Json& j, Color def) {
         return def;
     }
     if (j.is_array() && j.size() >= 3) {
-        Color c{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
+        Color c{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+                j.size() > 3 ? j[3].get<float>() : 1.0f};
         // Either 0-1 floats or 0-255 bytes.
-        if (c.r > 1 || c.g > 1 || c.b > 1 || c.a > 1) c = {c.r / 255, c.g / 255, c.b / 255, j.size() > 3 ? c.a / 255 : 1.0f};
+        if (c.r > 1 || c.g > 1 || c.b > 1 || c.a > 1)
+            c = {c.r / 255, c.g / 255, c.b / 255, j.size() > 3 ? c.a / 255 : 1.0f};
         return c;
     }
     return def;

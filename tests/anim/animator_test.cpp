@@ -1,8 +1,9 @@
 // Animator clips from the template form: frames by fps, bool and trigger selection per layer, transform
 // motions that put the object back, and the count of clips playing.
+#include "engine/anim/Animator.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -101,7 +102,10 @@ TEST_F(AnimatorTest, BadClipIsLoggedAndTheRestLoad) {
     LogCapture log;
     auto* other = engine.scene().CreateObject("Other")->AddComponent<Animator>();
     TemplateContext ctx(other->gameObject());
-    other->Read(Json::parse(R"({"clips":[{"name":"x","transform":"wobble"},{"name":"spin","transform":"rotate","period":2}]})"), ctx);
+    other->Read(
+        Json::parse(
+            R"({"clips":[{"name":"x","transform":"wobble"},{"name":"spin","transform":"rotate","period":2}]})"),
+        ctx);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown transform 'wobble'"));
     ASSERT_EQ(other->clips().size(), 1u);
     other->Advance(0);

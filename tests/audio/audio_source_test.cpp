@@ -96,7 +96,7 @@ TEST_F(AudioSourceTest, TemplateFieldsAndPauseHoldsPlace) {
     EXPECT_FLOAT_EQ(src->volume(), 0.4f);
     EXPECT_TRUE(src->mute());
     src->loop = false;
-    Run(0.1f);  // Start plays it
+    Run(0.1f);                      // Start plays it
     EXPECT_TRUE(src->isPlaying());  // muted sources still play (and report so)
     AudioSystem::Instance().SetPaused(true);
     Run(40);

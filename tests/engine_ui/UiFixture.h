@@ -35,8 +35,10 @@ protected:
         rt.sizeDelta = size;
         go->AddComponent<engine::Image>();
         Step();  // lays the canvas out so world positions are final
-        if (parent == canvas) rt.anchoredPosition = {centre.x, centre.y, 0};
-        else rt.SetWorldPosition(centre);
+        if (parent == canvas)
+            rt.anchoredPosition = {centre.x, centre.y, 0};
+        else
+            rt.SetWorldPosition(centre);
         return go;
     }
 

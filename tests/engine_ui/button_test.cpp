@@ -1,9 +1,11 @@
 // Taps through the event system: button clicks, press tint, blocking and bubbling.
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/PointerHandlers.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "tests/engine_ui/UiFixture.h"
 
 using namespace engine;
@@ -64,6 +66,19 @@ TEST_F(ButtonTest, NotInteractableOrBlockedGroupDoesNotClick) {
     EXPECT_EQ(clicks, 0);
     group->blocksRaycasts = true;
     Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, MaskClipsTapsToo) {
+    GameObject* view = MakeImage("View", canvas, {540, 960}, {200, 200});
+    view->GetComponent<Image>()->raycastTarget = false;
+    view->AddComponent<RectMask2D>();
+    GameObject* wide = MakeImage("Wide", view, {540, 960}, {600, 100});
+    int clicks = 0;
+    wide->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    Tap({780, 960});  // on the button, but outside the mask: not there for the player
     EXPECT_EQ(clicks, 1);
 }
 

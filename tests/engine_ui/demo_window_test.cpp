@@ -1,15 +1,16 @@
 // The widget demo: the app's headless screenshot shows it (colours of known areas, text ink in the title and
 // rows), and taps and drags through the event system work its widgets.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/input/EventSystem.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/DemoWindow.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LoopList.h"
@@ -61,20 +62,26 @@ private:
     SDL_Surface* s_;
 };
 
-bool Near(Rgb a, Rgb b, int tol = 6) { return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol; }
+bool Near(Rgb a, Rgb b, int tol = 6) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
 
 TEST(DemoWindowScreenshot, HeadlessAppShotShowsTheWindow) {
-    std::string out = (std::filesystem::temp_directory_path() / ("lk_demo_" + std::to_string(::getpid()) + ".png")).string();
-    std::string cmd = std::string(LK_APP_PATH) + " --headless --frames 10 --demo-ui --screenshot " + out + " > /dev/null 2>&1";
+    std::string out =
+        (std::filesystem::temp_directory_path() / ("lk_demo_" + std::to_string(::getpid()) + ".png"))
+            .string();
+    std::string cmd = std::string(LK_APP_PATH) + " --headless --frames 10 --demo-ui --screenshot " + out +
+                      " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     Shot shot(out);
     ASSERT_TRUE(shot.ok());
     EXPECT_EQ(shot.w(), 540);
     EXPECT_EQ(shot.h(), 960);
-    const Rgb wood{0x3b, 0x1f, 0x14}, red{0xb3, 0x26, 0x1e}, gold{0xd4, 0xa0, 0x17}, titleInk{0xff, 0xe9, 0xa8}, row{0xff, 0xf8, 0xe8};
-    EXPECT_TRUE(Near(shot.At(20, 20), wood));       // background outside the panel
-    EXPECT_TRUE(Near(shot.At(80, 1840), red));      // header corner
-    EXPECT_TRUE(Near(shot.At(105, 1527), gold));    // the Start button
+    const Rgb wood{0x3b, 0x1f, 0x14}, red{0xb3, 0x26, 0x1e}, gold{0xd4, 0xa0, 0x17},
+        titleInk{0xff, 0xe9, 0xa8}, row{0xff, 0xf8, 0xe8};
+    EXPECT_TRUE(Near(shot.At(20, 20), wood));     // background outside the panel
+    EXPECT_TRUE(Near(shot.At(80, 1840), red));    // header corner
+    EXPECT_TRUE(Near(shot.At(105, 1527), gold));  // the Start button
     // The title has ink in its colour across both halves (Chinese on the left, English on the right).
     EXPECT_GT(shot.Count(100, 1680, 500, 1830, titleInk), 150);
     EXPECT_GT(shot.Count(560, 1680, 1000, 1830, titleInk), 150);
@@ -149,6 +156,13 @@ TEST_F(DemoWindowTest, ButtonsTogglesInputAndList) {
     EXPECT_EQ(list->ShownItem(0), nullptr);  // recycled
     EXPECT_LT(list->ShownIndices().size(), 14u);
     EXPECT_EQ(demo->lastStatus(), "第 1 行 · Row 1");  // the drag did not click a row
+    // LK_SHOT_DIR=/tmp/shots keeps a picture of the scrolled window to look at.
+    if (const char* dir = std::getenv("LK_SHOT_DIR")) {
+        auto device = RenderDevice::CreateSoftware(540, 960);
+        FrameRenderer renderer(game.engine(), device.get());
+        renderer.RenderFrame();
+        device->SavePng(std::string(dir) + "/DemoScrolled.png");
+    }
 
     // Close quits.
     Tap({845, 1480});

@@ -1,11 +1,11 @@
 // The text box through the event system: focus by tap, typing, IME composition, filters, end of edit.
-#include <gtest/gtest.h>
+#include "engine/ui/InputField.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/engine_ui/UiFixture.h"
 
@@ -44,7 +44,7 @@ TEST_F(InputFieldTest, TapTypeComposeAndTapElsewhereEndsEdit) {
     Step();
     EXPECT_EQ(field->text(), "Lao ");
     EXPECT_EQ(text->text().substr(0, 6), "Lao ni");  // the composition shows in place
-    events->KeyDown(SDLK_BACKSPACE);  // belongs to the IME while composing
+    events->KeyDown(SDLK_BACKSPACE);                 // belongs to the IME while composing
     events->TextComposition("", 0);
     events->TextInput("王");
     Step();

@@ -1,11 +1,12 @@
 // The recycling list: only rows in view exist, rows go back through the callback, refill and scroll to a row.
+#include "engine/ui/LoopList.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/ui/LoopList.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine_ui/UiFixture.h"
 
@@ -24,12 +25,13 @@ protected:
         scroll->content = content;
         list = view->AddComponent<LoopList>();
         list->spacing = 10;
-        list->InitListView(100, [this](LoopList&, int index) { return Provide(index); },
-                           [this](LoopList&, GameObject* row, int index) {
-                               returned.push_back(index);
-                               row->SetActive(false);
-                               pool.push_back(row);
-                           });
+        list->InitListView(
+            100, [this](LoopList&, int index) { return Provide(index); },
+            [this](LoopList&, GameObject* row, int index) {
+                returned.push_back(index);
+                row->SetActive(false);
+                pool.push_back(row);
+            });
         Step();
     }
     GameObject* Provide(int index) {
@@ -84,7 +86,8 @@ TEST_F(LoopListTest, DragRecyclesRowsThroughTheCallbacks) {
     // Every row in view is placed where its index says.
     float top = view->rect().WorldRect().max().y;
     float offset = list->ScrollOffset();
-    for (int i : shown) EXPECT_NEAR(list->ShownItem(i)->rect().WorldRect().max().y, top + offset - i * 110, 0.05f) << i;
+    for (int i : shown)
+        EXPECT_NEAR(list->ShownItem(i)->rect().WorldRect().max().y, top + offset - i * 110, 0.05f) << i;
 }
 
 TEST_F(LoopListTest, RefillScrollToAndCountChanges) {
@@ -111,6 +114,33 @@ TEST_F(LoopListTest, RefillScrollToAndCountChanges) {
     EXPECT_NEAR(list->ScrollOffset(), 0, 0.01f);
     list->SetListItemCount(0);
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(LoopListTest, HorizontalListRunsLeftToRight) {
+    GameObject* strip = MakeImage("Strip", canvas, {540, 300}, {600, 200});
+    GameObject* content = strip->CreateChild("Content");
+    auto* sr = strip->AddComponent<ScrollRect>();
+    sr->content = content;
+    sr->horizontal = true;
+    sr->vertical = false;
+    auto* h = strip->AddComponent<LoopList>();
+    h->InitListView(50, [this](LoopList&, int) {
+        GameObject* row = engine.scene().CreateObject("Cell");
+        row->AddComponent<Image>();
+        row->rect().sizeDelta = {200, 180};
+        return row;
+    });
+    Step();
+    EXPECT_EQ(h->ShownIndices(),
+              (std::vector<int>{0, 1, 2, 3, 4}));  // three in view, one touching the edge, one spare
+    float left = strip->rect().WorldRect().x;
+    EXPECT_NEAR(h->ShownItem(1)->rect().WorldRect().x, left + 200, 0.01f);
+    Drag({800, 300}, {300, 300}, 10);  // finger to the left shows what is to the right
+    Step(120);
+    EXPECT_GT(h->ScrollOffset(), 300);
+    EXPECT_EQ(h->ShownItem(0), nullptr);
+    h->ScrollToIndex(49, 0);
+    EXPECT_NEAR(h->ScrollOffset(), 50 * 200 - 600, 0.01f);
 }
 
 }  // namespace

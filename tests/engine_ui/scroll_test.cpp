@@ -1,4 +1,5 @@
-// Drags through the event system on a scroll view: threshold, drag over buttons, inertia, elastic and clamped edges.
+// Drags through the event system on a scroll view: threshold, drag over buttons, inertia, elastic and clamped
+// edges.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"

@@ -1,9 +1,10 @@
 // Toggles and toggle groups driven by taps through the event system.
+#include "engine/ui/Toggle.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/engine_ui/UiFixture.h"
 

@@ -1,8 +1,7 @@
 // Renders scenes on the software surface and checks what a player would see: colours of known areas,
 // draw order, clipping, group alpha, fills, slices, text ink and letterboxing.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -53,7 +52,8 @@ protected:
         go->rect().sizeDelta = {w, h};
         return go;
     }
-    Image* PlaceImage(const std::string& name, GameObject* parent, float x, float y, float w, float h, Color c) {
+    Image* PlaceImage(const std::string& name, GameObject* parent, float x, float y, float w, float h,
+                      Color c) {
         auto* img = Place(name, parent, x, y, w, h)->AddComponent<Image>();
         img->color = c;
         return img;
@@ -67,10 +67,13 @@ protected:
         ASSERT_TRUE(frame);
         // LK_SHOT_DIR=/tmp/shots keeps each test's last frame to look at.
         if (const char* dir = std::getenv("LK_SHOT_DIR"))
-            device->SavePng(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+            device->SavePng(std::string(dir) + "/" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
     }
     // Pixel at a canvas-space point (540x960 surface = half scale).
-    Rgba At(float cx, float cy) const { return AtPixel(static_cast<int>(cx * 0.5f), static_cast<int>((1920 - cy) * 0.5f)); }
+    Rgba At(float cx, float cy) const {
+        return AtPixel(static_cast<int>(cx * 0.5f), static_cast<int>((1920 - cy) * 0.5f));
+    }
     Rgba AtPixel(int x, int y) const {
         const Uint8* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 4;
         return {p[0], p[1], p[2], p[3]};
@@ -109,7 +112,8 @@ TEST_F(FrameRenderTest, ColoursDrawOrderAndGroupAlpha) {
     EXPECT_TRUE(Near(At(250, 1500), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(At(350, 1500), {0, 0, 255, 255}));
     Rgba half = At(540, 500);
-    EXPECT_TRUE(Near(half, {153, 153, 153, 255}, 6)) << half.r << "," << half.g << "," << half.b;  // half white over dark grey
+    EXPECT_TRUE(Near(half, {153, 153, 153, 255}, 6))
+        << half.r << "," << half.g << "," << half.b;  // half white over dark grey
     EXPECT_TRUE(Near(At(100, 100), {51, 51, 51, 255}));
 }
 
@@ -153,6 +157,10 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     auto* mirrored = PlaceImage("Mirror", canvasGo, 800, 1600, 320, 160, Color::White());
     mirrored->SetSpriteByName("quad");
     mirrored->rect().localScale = {-1, 1, 1};
+    // A quarter turn counter-clockwise puts the yellow (left) half at the bottom.
+    auto* turned = PlaceImage("Turned", canvasGo, 900, 1300, 240, 120, Color::White());
+    turned->SetSpriteByName("quad");
+    turned->rect().localRotation = 90;
     auto* sliced = PlaceImage("Frame", canvasGo, 300, 1000, 400, 200, Color::White());
     sliced->SetSpriteByName("frame");
     sliced->type = Image::Type::Sliced;
@@ -166,11 +174,24 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     radial->fillMethod = Image::FillMethod::Radial360;
     radial->fillOrigin = 2;  // from the top, clockwise
     radial->setFillAmount(0.25f);
+    // Native size takes the sprite's pixels; preserving the aspect letterboxes a 2:1 sprite in a square.
+    auto* native = PlaceImage("Native", canvasGo, 100, 200, 10, 10, Color::White());
+    native->SetSpriteByName("quad");
+    native->SetNativeSize();
+    EXPECT_EQ(native->rect().Size(), (Vec2{32, 16}));
+    auto* fitted = PlaceImage("Fitted", canvasGo, 900, 300, 200, 200, Color::White());
+    fitted->SetSpriteByName("quad");
+    fitted->preserveAspect = true;
     Render();
+    EXPECT_TRUE(Near(At(850, 300), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(850, 380), {0, 0, 0, 255}));       // above the fitted 200x100 picture
     EXPECT_TRUE(Near(At(220, 1600), {255, 255, 0, 255}));  // left half yellow
     EXPECT_TRUE(Near(At(380, 1600), {255, 0, 255, 255}));
     EXPECT_TRUE(Near(At(720, 1600), {255, 0, 255, 255}));  // mirrored: magenta on the left
     EXPECT_TRUE(Near(At(880, 1600), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(900, 1240), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(900, 1360), {255, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(980, 1300), {0, 0, 0, 255}));  // only 120 wide now
     // Slice: the 8-unit border stays 8 units wide; the middle is white.
     EXPECT_TRUE(Near(At(104, 1000), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(At(120, 1000), {255, 255, 255, 255}));

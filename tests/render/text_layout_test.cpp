@@ -57,8 +57,8 @@ TEST_F(TextLayoutTest, BreaksAndWrapping) {
     const float cjk = static_cast<float>(glyphs->Get(U'中').advance);
     const Case cases[] = {
         {"防沉迷时间\r\n未成年不可进入游戏", 100, 2},  // forced break, \r dropped
-        {"一二三四五六七八九十", 4.5f, 3},            // Chinese wraps between any two characters
-        {"一二三四，五", 4.2f, 2},                    // the comma is carried down with the character before it
+        {"一二三四五六七八九十", 4.5f, 3},             // Chinese wraps between any two characters
+        {"一二三四，五", 4.2f, 2},  // the comma is carried down with the character before it
         {"", 10, 1},
         {"a\n\nb", 10, 3},
     };
