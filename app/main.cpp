@@ -1,44 +1,22 @@
 // lantern-kitchen: parses the command line and runs the game, headless or in a window.
 #include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <exception>
 
-#include "engine/core/Engine.h"
+#include "CommandLine.h"
+#include "GameRunner.h"
 #include "engine/core/Log.h"
 
-namespace {
-
-void PrintHelp() {
-    std::puts(
-        "Usage: lantern-kitchen [options]\n"
-        "  --headless         run without a window (fixed 1/60 s frames)\n"
-        "  --frames N         stop after N frames\n"
-        "  --help             show this help");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    bool headless = false;
-    long frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            PrintHelp();
-            return 0;
-        } else if (a == "--headless") {
-            headless = true;
-        } else if (a == "--frames" && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
-        } else {
-            std::fprintf(stderr, "lantern-kitchen: unknown option '%s' (see --help)\n", a.c_str());
-            return 2;
-        }
+    CommandLine args;
+    switch (args.Parse(argc, argv)) {
+        case CommandLine::Outcome::Help: std::fputs(CommandLine::HelpText().c_str(), stdout); return 0;
+        case CommandLine::Outcome::Error: std::fprintf(stderr, "lantern-kitchen: %s\n", args.error().c_str()); return 2;
+        case CommandLine::Outcome::Run: break;
     }
-    (void)headless;
-    engine::Engine eng;
-    if (frames < 0) frames = 60;
-    for (long f = 0; f < frames && !eng.quitRequested(); ++f) eng.Step(1.0f / 60.0f);
-    engine::Log::Infof("ran {} frames", frames);
-    return 0;
+    try {
+        return GameRunner(args, LK_DEFAULT_RES_DIR).Run();
+    } catch (const std::exception& e) {
+        engine::Log::Errorf("lantern-kitchen stopped: {}", e.what());
+        return 1;
+    }
 }

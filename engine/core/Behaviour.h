@@ -9,6 +9,7 @@ namespace engine {
 
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // True while the object is active in the scene and this behaviour is enabled.

@@ -26,8 +26,10 @@ public:
 protected:
     friend class GameObject;
     friend class ComponentRegistry;
+    friend class Scene;
     GameObject* gameObject_ = nullptr;
     std::string typeName_;
+    bool isBehaviour_ = false;  // set by Behaviour: the frame passes skip a dynamic_cast per component
 };
 
 }  // namespace engine

@@ -26,10 +26,15 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    // Routine frames and tweens go first: they may hold handles into the scene.
+    // Routine frames and tweens go first (they may hold handles into the scene), but the services stay up
+    // while the scene is torn down: an OnDestroy may still stop routines or kill tweens.
+    routines_->Clear();
+    tweens_->Clear();
+    scene_.reset();
+    routines_->Clear();
+    tweens_->Clear();
     routines_.reset();
     tweens_.reset();
-    scene_.reset();
     if (g_engine == this) g_engine = previous_;
 }
 
@@ -49,16 +54,22 @@ void Engine::RemoveHook(int id) {
 
 void Engine::RunHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
+    bool anyRemoved = false;
+    ++hookDepth_;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].removed) continue;
-        Hook fn = list[i].fn;  // the hook may add hooks and reallocate the list
+        if (list[i].removed) {
+            anyRemoved = true;
+            continue;
+        }
         try {
-            fn();
+            list[i].fn();
         } catch (const std::exception& e) {
             Log::Errorf("frame hook {}: {}", list[i].name, e.what());
         }
     }
-    std::erase_if(list, [](const HookEntry& h) { return h.removed; });
+    --hookDepth_;
+    // Removed hooks are swept when no pass over the lists is running (frames may nest in tests).
+    if (anyRemoved && hookDepth_ == 0) std::erase_if(list, [](const HookEntry& h) { return h.removed; });
 }
 
 // One frame:

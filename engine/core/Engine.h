@@ -1,5 +1,6 @@
 // The engine instance: owns the scene and runs one frame in the fixed order written down in Step().
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,8 +51,10 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
-    std::vector<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
+    // A deque: a hook may add hooks while it runs without moving the one running.
+    std::deque<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
     int nextHookId_ = 1;
+    int hookDepth_ = 0;
     Engine* previous_ = nullptr;  // engines nest in tests; the inner one is current while it lives
     float fixedAccumulator_ = 0;
     bool quitRequested_ = false;

@@ -89,7 +89,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     }
     if (targetScene != oldScene) SetSceneRecursive(targetScene);
     if (keepWorldPosition) rect_->SetWorldPosition(world);
-    if (scene_) RefreshSubtree();
+    // Also when it left the scene (moved under a detached parent): its behaviours get OnDisable.
+    if (scene_ || oldScene) RefreshSubtree();
 }
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {

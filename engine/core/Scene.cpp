@@ -2,17 +2,18 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
 
-void ForEachDepthFirst(const std::vector<std::unique_ptr<GameObject>>& list, bool activeOnly,
-                       const std::function<void(GameObject*)>& fn) {
+// A template, not std::function: the passes walk every object every frame.
+template <class Fn>
+void ForEachDepthFirst(const std::vector<std::unique_ptr<GameObject>>& list, bool activeOnly, Fn& fn) {
     for (auto& g : list) {
         if (activeOnly && !g->activeSelf()) continue;
         fn(g.get());
@@ -77,17 +78,19 @@ GameObject* Scene::Find(std::string_view path) const {
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
-    ForEachDepthFirst(roots_, false, [&](GameObject* g) {
+    auto visit = [&](GameObject* g) {
         if (!found && g->tag() == tag && !g->IsDestroying()) found = g;
-    });
+    };
+    ForEachDepthFirst(roots_, false, visit);
     return found;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    ForEachDepthFirst(roots_, false, [&](GameObject* g) {
+    auto visit = [&](GameObject* g) {
         if (g->tag() == tag && !g->IsDestroying()) out.push_back(g);
-    });
+    };
+    ForEachDepthFirst(roots_, false, visit);
     return out;
 }
 
@@ -100,6 +103,16 @@ void Scene::Destroy(GameObject* object) {
         return;
     }
     s->pendingObjects_.push_back(object);
+}
+
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroying_) return;
+    if (!(delaySeconds > 0)) {
+        Destroy(object);
+        return;
+    }
+    if (Scene* s = object->scene_) s->delayed_.push_back({Ref<GameObject>(object), delaySeconds, Time::frameCount()});
+    else Log::Warningf("Destroy of '{}' which is not in a scene", object->name());
 }
 
 void Scene::Destroy(Component* component) {
@@ -149,6 +162,16 @@ void Scene::RemoveComponentNow(Component* component) {
 }
 
 void Scene::FlushDestroys() {
+    // Inside a pass (a nested frame) the outer pass still walks these objects: they go when it is done.
+    if (passDepth_ > 0) return;
+    if (!delayed_.empty()) {
+        const double dt = Time::deltaTime();
+        for (Delayed& d : delayed_) {
+            if (d.frame >= Time::frameCount()) continue;
+            if ((d.remaining -= dt) <= 1e-6 && d.object) Destroy(d.object.get());
+        }
+        std::erase_if(delayed_, [](const Delayed& d) { return d.remaining <= 1e-6 || !d.object; });
+    }
     // OnDestroy may destroy more; keep going until nothing is pending.
     for (int guard = 0; guard < 64 && (!pendingObjects_.empty() || !pendingComponents_.empty()); ++guard) {
         auto comps = std::move(pendingComponents_);
@@ -176,22 +199,39 @@ void Scene::FlushDestroys() {
 
 void Scene::CollectActiveBehaviours(std::vector<Behaviour*>& out) const {
     out.clear();
-    ForEachDepthFirst(roots_, true, [&](GameObject* g) {
+    auto visit = [&](GameObject* g) {
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabledState_) out.push_back(b);
-    });
+            if (c->isBehaviour_) {
+                auto* b = static_cast<Behaviour*>(c.get());
+                if (b->enabledState_) out.push_back(b);
+            }
+    };
+    ForEachDepthFirst(roots_, true, visit);
+}
+
+// Each pass walks a snapshot of the active behaviours, kept in a reused list. A callback may start another
+// pass (tests step frames from inside one), so the lists form a small stack, one per nesting level.
+std::vector<Behaviour*>& Scene::BeginPass() {
+    if (passDepth_ == passScratch_.size()) passScratch_.emplace_back();
+    std::vector<Behaviour*>& list = passScratch_[passDepth_++];
+    CollectActiveBehaviours(list);
+    return list;
+}
+
+void Scene::EndPass(std::vector<Behaviour*>& list) {
+    list.clear();  // no pointer outlives the pass
+    --passDepth_;
 }
 
 void Scene::RunFixedUpdate() {
-    std::vector<Behaviour*> list;
-    CollectActiveBehaviours(list);
+    auto& list = BeginPass();
     for (Behaviour* b : list)
         if (b->enabledState_ && b->started_) b->CallGuarded(&Behaviour::FixedUpdate, "FixedUpdate");
+    EndPass(list);
 }
 
 void Scene::RunUpdate() {
-    CollectActiveBehaviours(passScratch_);
-    auto list = passScratch_;  // a callback may start another pass (tests step frames from inside)
+    auto& list = BeginPass();
     for (Behaviour* b : list)
         if (b->enabledState_ && !b->started_) {
             b->started_ = true;
@@ -199,13 +239,14 @@ void Scene::RunUpdate() {
         }
     for (Behaviour* b : list)
         if (b->enabledState_) b->CallGuarded(&Behaviour::Update, "Update");
+    EndPass(list);
 }
 
 void Scene::RunLateUpdate() {
-    std::vector<Behaviour*> list;
-    CollectActiveBehaviours(list);
+    auto& list = BeginPass();
     for (Behaviour* b : list)
         if (b->enabledState_ && b->started_) b->CallGuarded(&Behaviour::LateUpdate, "LateUpdate");
+    EndPass(list);
 }
 
 void Scene::Clear() {
@@ -217,11 +258,13 @@ void Scene::Clear() {
     }
     pendingObjects_.clear();
     pendingComponents_.clear();
+    delayed_.clear();
 }
 
 size_t Scene::ObjectCount() const {
     size_t n = 0;
-    ForEachDepthFirst(roots_, false, [&](GameObject*) { ++n; });
+    auto visit = [&](GameObject*) { ++n; };
+    ForEachDepthFirst(roots_, false, visit);
     return n;
 }
 

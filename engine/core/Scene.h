@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ public:
     // Deferred: the object (or component) leaves at the end of the frame; Refs to it read null after that.
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
+    // Destroys the object once `delaySeconds` of scaled frame time have passed (at the end of that frame).
+    static void Destroy(GameObject* object, float delaySeconds);
     void FlushDestroys();
     size_t pendingDestroyCount() const { return pendingObjects_.size() + pendingComponents_.size(); }
 
@@ -60,7 +63,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
-    std::vector<Behaviour*> passScratch_;
+    struct Delayed {
+        Ref<GameObject> object;
+        double remaining;
+        uint64_t frame;  // counting starts with the next frame
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<Behaviour*>& BeginPass();
+    void EndPass(std::vector<Behaviour*>& list);
+    std::vector<std::vector<Behaviour*>> passScratch_;
+    size_t passDepth_ = 0;
     Scene* previous_ = nullptr;
 };
 

@@ -24,9 +24,19 @@ std::string OwnerName(const Behaviour* b) {
 
 RoutineScheduler::RoutineScheduler() = default;
 
-RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_)
-        if (e->root) e->root.destroy();
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+void RoutineScheduler::Clear() {
+    // Take the list first: a frame's locals may stop other routines while they are destroyed.
+    auto entries = std::move(entries_);
+    entries_.clear();
+    for (auto& e : entries)
+        if (e->root) {
+            e->dead = true;
+            auto root = e->root;
+            e->root = nullptr;
+            root.destroy();
+        }
 }
 
 RoutineScheduler* RoutineScheduler::Current() {

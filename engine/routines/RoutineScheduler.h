@@ -62,6 +62,8 @@ public:
 
     // The routine phase of one frame.
     void Tick();
+    // Frees every routine now (engine shutdown).
+    void Clear();
 
 private:
     void Kill(RoutineEntry& e);

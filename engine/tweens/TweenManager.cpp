@@ -63,6 +63,11 @@ size_t TweenManager::ActiveCount() const {
     return n;
 }
 
+void TweenManager::Clear() {
+    auto tweens = std::move(tweens_);
+    tweens_.clear();
+}
+
 void TweenManager::Tick() {
     if (ticking_) return;
     ticking_ = true;

@@ -41,6 +41,8 @@ public:
 
     // The tween phase of one frame.
     void Tick();
+    // Frees every tween now, without callbacks (engine shutdown).
+    void Clear();
 
 private:
     void Register(std::unique_ptr<Tween> tween);

@@ -1,0 +1,134 @@
+// The flag table and the strict parsing of flag values (a bad value is an error, never a silent default).
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+struct Flag {
+    const char* name;
+    const char* arg;  // nullptr: the flag takes no value
+    const char* help;
+    // Reads the value into the command line; returns an error text, empty when fine.
+    std::function<std::string(CommandLine&, const std::string&)> read;
+};
+
+template <class T>
+bool ReadNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && !s.empty();
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", nullptr, "show this help and exit", nullptr},
+        {"--headless", nullptr, "run without a window, at a fixed 1/60 s per frame",
+         [](CommandLine& c, const std::string&) {
+             c.headless = true;
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames (headless default: 60)",
+         [](CommandLine& c, const std::string& v) {
+             long n = 0;
+             if (!ReadNumber(v, n) || n < 0) return "--frames needs a whole number >= 0, not '" + v + "'";
+             c.frames = n;
+             return std::string();
+         }},
+        {"--seconds", "S", "stop after S seconds of frame time",
+         [](CommandLine& c, const std::string& v) {
+             double s = 0;
+             if (!ReadNumber(v, s) || !std::isfinite(s) || s < 0)
+                 return "--seconds needs a number >= 0, not '" + v + "'";
+             c.seconds = s;
+             return std::string();
+         }},
+        {"--seed", "N", "seed the random numbers (same seed, same game)",
+         [](CommandLine& c, const std::string& v) {
+             uint64_t n = 0;
+             if (!ReadNumber(v, n)) return "--seed needs a whole number >= 0, not '" + v + "'";
+             c.seed = n;
+             return std::string();
+         }},
+        {"--res", "DIR", "resource folder (default: the build's res/)",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--res needs a folder");
+             c.resDir = v;
+             return std::string();
+         }},
+        {"--profile", "DIR", "folder of the player's saved data",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--profile needs a folder");
+             c.profileDir = v;
+             return std::string();
+         }},
+        {"--clock", "YYYY-MM-DDTHH:MM:SS", "start the clock at this local time; it then moves with the frames",
+         [](CommandLine& c, const std::string& v) {
+             auto dt = engine::DateTime::Parse(v);
+             if (!dt) return "--clock needs a local time like 2024-05-01T09:30:00, not '" + v + "'";
+             c.clock = *dt;
+             return std::string();
+         }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::string CommandLine::HelpText() {
+    std::string out = "Usage: lantern-kitchen [options]\n";
+    for (const Flag& f : Flags()) {
+        std::string left = std::string("  ") + f.name + (f.arg ? std::string(" ") + f.arg : "");
+        if (left.size() < 32) left.resize(32, ' ');
+        else left += "  ";
+        out += left + f.help + "\n";
+    }
+    return out;
+}
+
+CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+CommandLine::Outcome CommandLine::Parse(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        if (name == "-h") name = "--help";
+        const Flag* flag = nullptr;
+        for (const Flag& f : Flags())
+            if (name == f.name) flag = &f;
+        if (!flag) {
+            error_ = "unknown option '" + args[i] + "' (see --help)";
+            return Outcome::Error;
+        }
+        if (!flag->read) return Outcome::Help;
+        if (flag->arg && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                error_ = std::string(flag->name) + " needs a value: " + flag->name + " " + flag->arg;
+                return Outcome::Error;
+            }
+            value = args[++i];
+        } else if (!flag->arg && inlineValue) {
+            error_ = std::string(flag->name) + " takes no value";
+            return Outcome::Error;
+        }
+        std::string err = flag->read(*this, value);
+        if (!err.empty()) {
+            error_ = err;
+            return Outcome::Error;
+        }
+    }
+    return Outcome::Run;
+}

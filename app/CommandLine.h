@@ -1,0 +1,31 @@
+// The command line of lantern-kitchen. Flags are rows of one table in CommandLine.cpp: to add a flag, add a
+// field here and a row there (name, argument, help, how to read it).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+
+class CommandLine {
+public:
+    enum class Outcome { Run, Help, Error };
+
+    // Reads argv; on Error, error() says what was wrong.
+    Outcome Parse(int argc, const char* const* argv);
+    Outcome Parse(const std::vector<std::string>& args);
+    const std::string& error() const { return error_; }
+    static std::string HelpText();
+
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> resDir;
+    std::optional<std::string> profileDir;  // where the preference store lives (stored for the store to use)
+    std::optional<engine::DateTime> clock;
+
+private:
+    std::string error_;
+};
