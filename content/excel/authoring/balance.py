@@ -1,6 +1,5 @@
-# The game's numbers: price, score and bonus curves, and a player simulation that calibrates the level targets.
+# The game's numbers: price, score and bonus curves of dishes, staff, decorations, levels, crops and rewards.
 import math
-import random
 
 import tables as T
 

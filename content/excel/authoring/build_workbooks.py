@@ -63,10 +63,20 @@ TASK_TEXT_ONE = {"BuyDish": "Buy a new recipe in the shop", "UpgradeDish": "Upgr
                  "OwnStaff": "Have a staff member"}
 
 
+HIREABLE = sum(1 for s in T.STAFF if s[3] in (0, 1))
+
+
 def make_tasks(sim, rewards, deco_names, staff_names):
     rows = []
+    last = {}
 
     def add(kind, target, reward, name=None):
+        if isinstance(target, int) and kind in ("OwnDish", "OwnStaff", "DishScore", "DecorationScore",
+                                                "ServiceScore"):
+            if target <= last.get(kind, 0):
+                kind, target = "Service", 10 * (2 + len(rows) // 5)  # nothing new to ask: serve guests instead
+            else:
+                last[kind] = target
         n = target
         ch = TASK_TEXT[kind][CH].format(n=n, name=name[CH] if name else "")
         if isinstance(n, int) and n == 1 and kind in TASK_TEXT_ONE:
@@ -75,7 +85,7 @@ def make_tasks(sim, rewards, deco_names, staff_names):
             en = TASK_TEXT[kind][EN].format(n=n, name=name[EN] if name else "")
         rows.append(dict(id=len(rows) + 1, kind=kind, target=str(target), text=(ch, en), reward=reward))
 
-    coin = lambda lv, share: (T.COIN, nice(rewards[max(lv, 1)][0] * share))
+    coin = lambda lv, share: (T.COIN, max(300, nice(rewards[max(lv, 1)][0] * share)))
     money = lambda lv: (T.MONEY, rewards[max(lv, 1)][1])
     # The first level walks the player through every screen once.
     add("OwnStaff", 1, (T.COIN, 300))
@@ -108,10 +118,11 @@ def make_tasks(sim, rewards, deco_names, staff_names):
             slot = next(s for s in B.deco_rows() if (s["room"], s["type"]) == (room, stype))
             did = slot["chain"][n - 1]["id"]
             add("UnlockDecoration", did, coin(lv, 0.25), deco_names[did])
-        elif lv % 2:
-            add("OwnDish", after["owned"], coin(lv, 0.25))
+        elif lv % 2 == 0 and before["staff"] < HIREABLE:
+            # members hired with coins or the ad; the sign-in and the god of wealth come on their own
+            add("OwnStaff", min(max(after["staff"], last.get("OwnStaff", 0) + 1), HIREABLE), coin(lv, 0.25))
         else:
-            add("OwnStaff", after["staff"], coin(lv, 0.25))
+            add("OwnDish", min(max(after["owned"], last.get("OwnDish", 10) + 1), len(T.DISHES)), coin(lv, 0.25))
         kind = scores[(lv - 1) % 3]
         idx = {"DecorationScore": 0, "ServiceScore": 1, "DishScore": 2}[kind]
         add(kind, reqs[nxt][idx], coin(lv, 0.25))

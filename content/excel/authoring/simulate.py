@@ -3,7 +3,6 @@
 # walk away (Erlang loss over the unlocked tables), wait for a waiter three times (order, food, clearing), cook for
 # the distinct dishes' times x (1 - cook bonus), eat 5 s x (1 - table bonus), and pay
 # (1 + level bonus) x (selling - cost) per portion. Offline: (level + 2)^3 coins a minute x (1 + offline bonus).
-import math
 import random
 
 import balance as B

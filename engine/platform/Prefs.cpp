@@ -1,0 +1,406 @@
+// The preference store on SQLite: synchronous writes on the main thread, checkpoints on a background connection.
+#include "engine/platform/Prefs.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+Prefs* g_current = nullptr;
+
+// Writes between two nudges of the background checkpointer; SQLite's own default is 1000 pages.
+constexpr std::int64_t kWritesPerCheckpoint = 64;
+
+// Leaves the statement ready for the next use and releases its read snapshot, which would block checkpoints.
+struct StmtReset {
+    sqlite3_stmt* stmt;
+    ~StmtReset() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+// An empty view may carry a null pointer, which SQLite would bind as NULL rather than "".
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text(stmt, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+void BindKey(sqlite3_stmt* stmt, std::string_view key) { BindText(stmt, 1, key); }
+
+bool Exec(sqlite3* db, const char* sql, std::string* error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    if (error) *error = msg ? msg : sqlite3_errmsg(db);
+    sqlite3_free(msg);
+    return false;
+}
+
+// Runs a pragma that answers one text row, e.g. journal_mode or quick_check.
+bool PragmaText(sqlite3* db, const char* sql, std::string* out, std::string* error) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        *error = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        *out = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+    if (!ok) *error = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Moves a damaged store (and its log) aside under a time-stamped name; never deletes it.
+bool MoveAside(const std::string& path, std::string* movedTo, std::string* error) {
+    std::string base = path + ".damaged-" + TimeStamp();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "-" + std::to_string(n);
+    if (fs::exists(path, ec)) {
+        fs::rename(path, target, ec);
+        if (ec) {
+            *error = "cannot move " + path + " aside: " + ec.message();
+            return false;
+        }
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!fs::exists(path + suffix, ec)) continue;
+        fs::rename(path + suffix, target + suffix, ec);
+        if (ec) {
+            *error = "cannot move " + path + suffix + " aside: " + ec.message();
+            return false;
+        }
+    }
+    *movedTo = target;
+    return true;
+}
+
+}  // namespace
+
+Prefs* Prefs::Current() { return g_current; }
+void Prefs::SetCurrent(Prefs* prefs) { g_current = prefs; }
+
+std::string Prefs::DefaultProfileDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return (fs::path(xdg) / "lantern-kitchen").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "lantern-kitchen").string();
+}
+
+bool Prefs::Prepare(std::string* error) {
+    // The store is tiny and single-writer: WAL keeps a write to one append, NORMAL syncs at checkpoints only,
+    // which still keeps every committed write when the process is killed.
+    if (path_ != ":memory:") {
+        std::string mode;
+        if (!PragmaText(db_, "PRAGMA journal_mode=WAL", &mode, error)) return false;
+        if (mode != "wal") {
+            *error = "cannot switch to WAL mode (got '" + mode + "')";
+            return false;
+        }
+        // Checkpoints run on the background connection, never inside a write.
+        if (!Exec(db_, "PRAGMA wal_autocheckpoint=0", error)) return false;
+        // When the log starts over after a full checkpoint, cut it back instead of keeping its peak size.
+        if (!Exec(db_, "PRAGMA journal_size_limit=4194304", error)) return false;
+    }
+    if (!Exec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
+    std::string check;
+    if (!PragmaText(db_, "PRAGMA quick_check", &check, error)) return false;
+    if (check != "ok") {
+        *error = "integrity check failed: " + check;
+        return false;
+    }
+    if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", error))
+        return false;
+    struct {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    } statements[] = {
+        {&all_, "SELECT key, value FROM prefs"},
+        {&set_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&del_, "DELETE FROM prefs WHERE key = ?1"},
+        {&wipe_, "DELETE FROM prefs"},
+    };
+    for (auto& s : statements) {
+        if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
+            *error = sqlite3_errmsg(db_);
+            return false;
+        }
+    }
+    return LoadAll(error);
+}
+
+bool Prefs::LoadAll(std::string* error) {
+    values_.clear();
+    StmtReset guard{all_};
+    int rc;
+    while ((rc = sqlite3_step(all_)) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all_, 0));
+        std::string k(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(all_, 0)));
+        switch (sqlite3_column_type(all_, 1)) {
+            case SQLITE_INTEGER:
+                values_[k] = static_cast<std::int64_t>(sqlite3_column_int64(all_, 1));
+                break;
+            case SQLITE_TEXT: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(all_, 1));
+                values_[k] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(all_, 1)));
+                break;
+            }
+            default:
+                values_[k] = std::monostate{};
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        *error = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+Prefs::OpenResult Prefs::Open(const std::string& profileDir) {
+    OpenResult result;
+    std::error_code ec;
+    fs::create_directories(profileDir, ec);
+    if (ec) {
+        result.message = "cannot create the profile folder " + profileDir + ": " + ec.message();
+        Log::Error(result.message);
+        return result;
+    }
+    std::string lockPath = (fs::path(profileDir) / kLockName).string();
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        result.message = "cannot open the profile lock " + lockPath + ": " + std::strerror(errno);
+        Log::Error(result.message);
+        return result;
+    }
+    // One game per profile: two processes must never interleave writes to one player's progress.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            result.status = OpenStatus::Locked;
+            result.message = "Lantern Kitchen is already running with the profile folder " + profileDir +
+                             "; close that game first or start with another --profile";
+        } else {
+            result.message = "cannot lock the profile folder " + profileDir + ": " + std::strerror(err);
+        }
+        Log::Error(result.message);
+        return result;
+    }
+
+    std::unique_ptr<Prefs> prefs(new Prefs());
+    prefs->lockFd_ = fd;
+    prefs->path_ = (fs::path(profileDir) / kFileName).string();
+
+    auto tryOpen = [&](std::string* error) {
+        if (sqlite3_open_v2(prefs->path_.c_str(), &prefs->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
+            *error = prefs->db_ ? sqlite3_errmsg(prefs->db_) : "out of memory";
+            return false;
+        }
+        sqlite3_busy_timeout(prefs->db_, 2000);
+        return prefs->Prepare(error);
+    };
+    auto closeDb = [&] {
+        for (sqlite3_stmt** s : {&prefs->all_, &prefs->set_, &prefs->del_, &prefs->wipe_}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        sqlite3_close_v2(prefs->db_);
+        prefs->db_ = nullptr;
+    };
+
+    std::string error;
+    result.status = OpenStatus::Ok;
+    if (!tryOpen(&error)) {
+        closeDb();
+        std::string moveError;
+        if (!MoveAside(prefs->path_, &result.movedAside, &moveError)) {
+            result.status = OpenStatus::Failed;
+            result.message = "the preference store " + prefs->path_ + " cannot be opened (" + error + ") and " +
+                             moveError;
+            Log::Error(result.message);
+            return result;
+        }
+        result.status = OpenStatus::Recovered;
+        result.message = "the preference store " + prefs->path_ + " is damaged (" + error + "); kept it as " +
+                         result.movedAside + " and started with an empty store";
+        Log::Error(result.message);
+        std::string freshError;
+        if (!tryOpen(&freshError)) {
+            closeDb();
+            result.status = OpenStatus::Failed;
+            result.message = "cannot create the preference store " + prefs->path_ + ": " + freshError;
+            Log::Error(result.message);
+            return result;
+        }
+    }
+    prefs->StartCheckpointer();
+    result.prefs = std::move(prefs);
+    return result;
+}
+
+std::unique_ptr<Prefs> Prefs::OpenInMemory() {
+    std::unique_ptr<Prefs> prefs(new Prefs());
+    prefs->path_ = ":memory:";
+    std::string error;
+    if (sqlite3_open(":memory:", &prefs->db_) != SQLITE_OK || !prefs->Prepare(&error)) {
+        Log::Errorf("cannot open an in-memory preference store: {}", error);
+        return nullptr;
+    }
+    return prefs;
+}
+
+Prefs::~Prefs() {
+    StopCheckpointer();
+    for (sqlite3_stmt* s : {all_, set_, del_, wipe_}) sqlite3_finalize(s);
+    if (db_) sqlite3_close_v2(db_);
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the profile lock
+    if (g_current == this) g_current = nullptr;
+}
+
+void Prefs::StartCheckpointer() {
+    checkpointer_ = std::thread([this] { CheckpointerLoop(); });
+}
+
+void Prefs::StopCheckpointer() {
+    if (!checkpointer_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    checkpointer_.join();
+}
+
+void Prefs::CheckpointerLoop() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        Log::Errorf("preference checkpointer cannot open {}: {}", path_, db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return;
+    }
+    std::int64_t checkpointedAt = 0;
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        // Nudged every few dozen writes; a quiet game still gets its log folded in within a couple of seconds.
+        wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || pending_; });
+        if (stop_) break;
+        std::int64_t writes = writes_.load();
+        pending_ = false;
+        if (writes == checkpointedAt) continue;
+        checkpointedAt = writes;
+        lock.unlock();
+        // Passive: copies what it can without taking any lock a writer needs.
+        int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db));
+        lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close_v2(db);
+}
+
+void Prefs::AfterWrite() {
+    std::int64_t n = ++writes_;
+    if (n % kWritesPerCheckpoint != 0 || !checkpointer_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = true;
+    }
+    wake_.notify_one();
+}
+
+void Prefs::Checkpoint() {
+    if (!db_ || path_ == ":memory:") return;
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db_));
+}
+
+bool Prefs::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+    Log::Errorf("preference {} failed for key '{}': {}", what, key, sqlite3_errmsg(db_));
+    return false;
+}
+
+bool Prefs::HasKey(std::string_view key) { return values_.find(key) != values_.end(); }
+
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const std::int64_t* v = std::get_if<std::int64_t>(&it->second);
+    return v ? static_cast<std::int32_t>(*v) : defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(defaultValue);
+}
+
+void Prefs::SetInt(std::string_view key, std::int32_t value) {
+    StmtReset guard{set_};
+    BindKey(set_, key);
+    sqlite3_bind_int64(set_, 2, value);
+    if (!Step(set_, "write", key)) return;
+    Remember(key, static_cast<std::int64_t>(value));
+    AfterWrite();
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    StmtReset guard{set_};
+    BindKey(set_, key);
+    BindText(set_, 2, value);
+    if (!Step(set_, "write", key)) return;
+    Remember(key, std::string(value));
+    AfterWrite();
+}
+
+void Prefs::Remember(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) it->second = std::move(value);
+    else values_.emplace(std::string(key), std::move(value));
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    StmtReset guard{del_};
+    BindKey(del_, key);
+    if (!Step(del_, "delete", key)) return;
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    AfterWrite();
+}
+
+void Prefs::DeleteAll() {
+    StmtReset guard{wipe_};
+    if (!Step(wipe_, "wipe", "*")) return;
+    values_.clear();
+    AfterWrite();
+}
+
+}  // namespace engine

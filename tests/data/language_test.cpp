@@ -1,0 +1,151 @@
+// Language choice, the text table, record sets by language, LanguageCompoment and the fixed scene texts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/TempProfile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/TemplateContext.h"
+#include "engine/resources/Resources.h"
+#include "game/data/DataTool.h"
+#include "game/data/GameScene.h"
+#include "game/data/LanguageCompoment.h"
+#include "game/data/LanguageManager.h"
+#include "game/data/LocalDataBase.h"
+#include "game/data/PrefKeys.h"
+#include "game/data/SPrefStore.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+using game::Language;
+using game::LanguageManager;
+
+namespace {
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldRoot = engine::Resources::Root();
+        engine::Resources::SetRoot(res.dir);
+        LanguageManager::Reset();
+        Write("Data/Language.json",
+              R"([{"key":"kcwa","sChinese":"从前","sEnglish":"Once"},{"key":"logo","sChinese":"logo_ch","sEnglish":"logo_en"}])");
+        Write("Data/CH/Dish.json", R"([{"id":"x_zjd","name":"炸酱","soldPrice":[1,2,3,4,5]}])");
+        Write("Data/EN/Dish.json", R"([{"id":"x_zjd","name":"Noodles","foodType":1}])");
+    }
+    void TearDown() override {
+        LanguageManager::Reset();
+        engine::Resources::SetRoot(oldRoot);
+    }
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(res.dir + "/" + path).parent_path());
+        std::ofstream(res.dir + "/" + path) << text;
+    }
+    lktest::TempProfile res;
+    lktest::ScopedMemoryPrefs store;
+    std::filesystem::path oldRoot;
+};
+
+TEST_F(LanguageTest, FreshInstallFollowsTheSceneSettingInEverything) {
+    LanguageManager::SetSceneLanguage(Language::English);
+    LanguageManager::Init();
+    EXPECT_FALSE(LanguageManager::IsChinese());
+    EXPECT_EQ(LanguageManager::sLanguage, Language::English);
+    EXPECT_EQ(LanguageManager::GetLanguage("kcwa"), "Once");
+    EXPECT_EQ(game::RecordSets::PathFor("Dish"), "Data/EN/Dish");
+    game::LocalDish dishes;
+    dishes.LoadByName("Dish");
+    ASSERT_EQ(dishes.data.size(), 1u);
+    EXPECT_EQ(dishes.data[0].name, "Noodles");
+    EXPECT_EQ(dishes.data[0].foodType, game::FoodType::Drinks);
+    EXPECT_EQ(game::DataTool::FormatCurrency(1500, 2), "1.5K");
+}
+
+TEST_F(LanguageTest, TheStoredChoiceWinsAndSwitchingWaitsForTheNextStart) {
+    game::SPrefStore::SetBool(game::PrefKeys::language, true);
+    LanguageManager::SetSceneLanguage(Language::English);
+    LanguageManager::Init();
+    EXPECT_TRUE(LanguageManager::IsChinese());
+    EXPECT_EQ(LanguageManager::GetLanguage("kcwa"), "从前");
+    EXPECT_EQ(game::DataTool::FormatCurrency(12345, 2), "1.23万");
+    game::LocalDish dishes;
+    dishes.LoadByName("Dish");
+    EXPECT_EQ(dishes.data[0].soldPrice, (std::vector<int>{1, 2, 3, 4, 5}));
+
+    LanguageManager::SetIsChinese(false);
+    EXPECT_TRUE(LanguageManager::IsChinese()) << "this run keeps its language";
+    EXPECT_FALSE(game::SPrefStore::GetBool(game::PrefKeys::language, true));
+    LanguageManager::Reset();
+    LanguageManager::Init();
+    EXPECT_EQ(LanguageManager::GetLanguage("kcwa"), "Once");
+}
+
+TEST_F(LanguageTest, MissingKeysAndBrokenTables) {
+    LogCapture log;
+    EXPECT_EQ(LanguageManager::GetLanguage("nope"), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "language key not exist -> nope"));
+
+    LanguageManager::Reset();
+    Write("Data/Language.json", R"([{"key":"a","sChinese":"1"},{"key":"a","sChinese":"2"},{"key":"b","sChinese":"3"}])");
+    LanguageManager::Init();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "language key occurs twice -> a"));
+    EXPECT_EQ(LanguageManager::GetLanguage("a"), "1");
+
+    game::LocalCrop crops;
+    EXPECT_THROW(crops.LoadByName("Crop"), game::RecordSetError);
+    Write("Data/CH/Crop.json", R"([{"id":"not a number"}])");
+    EXPECT_THROW(crops.LoadByName("Crop"), game::RecordSetError);
+}
+
+TEST_F(LanguageTest, LanguageCompomentFillsTextsAndPictures) {
+    LanguageManager::SetSceneLanguage(Language::English);
+    int size = 30;
+    std::string shown, sprite;
+    game::LanguageCompoment::findText = [&](engine::GameObject& go) -> std::optional<game::LanguageCompoment::TextTarget> {
+        if (go.name() == "bare") return std::nullopt;
+        return game::LanguageCompoment::TextTarget{[&] { return size; }, [&](int s) { size = s; },
+                                                   [&](const std::string& t) { shown = t; }};
+    };
+    game::LanguageCompoment::findImage = [&](engine::GameObject&) {
+        return std::optional(game::LanguageCompoment::ImageTarget{[&](const std::string& s) { sprite = s; }});
+    };
+    engine::Engine eng;
+    auto* text = eng.scene().CreateObject("title")->AddComponent<game::LanguageCompoment>();
+    engine::TemplateContext ctx;
+    text->Read(engine::Json{{"languageKey", "kcwa"}, {"fontScale", 0.8}}, ctx);
+    auto* image = eng.scene().CreateObject("logo")->AddComponent<game::LanguageCompoment>();
+    image->Read(engine::Json{{"languageKey", "logo"}, {"compomentType", 1}}, ctx);
+    auto* bare = eng.scene().CreateObject("bare")->AddComponent<game::LanguageCompoment>();
+    bare->languageKey = "kcwa";
+    LogCapture log;
+    eng.Step(1 / 60.f);  // Start
+    EXPECT_EQ(size, 24);
+    EXPECT_EQ(shown, "Once");
+    EXPECT_EQ(sprite, "logo_en");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Type of Text not find : bare"));
+    game::LanguageCompoment::findText = nullptr;
+    game::LanguageCompoment::findImage = nullptr;
+}
+
+TEST(GameScene, FixedTextsFollowTheScenesOwnLanguage) {
+    game::GameScene scene;
+    std::string a, b, img;
+    scene.languageTexts.push_back({"start", "开始", "Start", {[&](const std::string& t) { a = t; }, [&](const std::string& t) { b = t; }}});
+    scene.languageImgs.push_back({"logo", "logo_ch", "logo_en", [&](const std::string& s) { img = s; }});
+    scene.langType = game::LanguageType::English;
+    scene.ApplyLanguage();
+    EXPECT_EQ(a, "Start");
+    EXPECT_EQ(b, "Start");
+    EXPECT_EQ(img, "logo_en");
+    EXPECT_EQ(scene.text("start"), "Start");
+    LogCapture log;
+    EXPECT_EQ(scene.text("missing"), "missing");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "没有找到Key值:missing"));
+    scene.langType = static_cast<game::LanguageType>(7);
+    EXPECT_EQ(scene.text("start"), "start");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Key值:start 没有找到对应的语言"));
+}
+
+}  // namespace

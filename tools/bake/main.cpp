@@ -1,0 +1,155 @@
+// bake: reads the data workbooks of content/excel and writes one JSON record set per table and language.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/data/ExcelError.h"
+#include "game/data/ExcelRead.h"
+#include "game/data/PathTool.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Record-set name -> the workbook reader that produces it (the reader names the online awards differently).
+const std::pair<const char*, const char*> kTables[] = {
+    {"Restaurant", "Restaurant"}, {"Dish", "Dish"},         {"DecorationPart", "DecorationPart"},
+    {"Decoration", "Decoration"}, {"Staff", "Staff"},       {"Cloth", "Cloth"},
+    {"Guest", "Guest"},           {"Task", "Task"},         {"OnlineAward", "OnLineAward"},
+    {"PayAward", "PayAward"},     {"SignIn", "SignIn"},     {"Crop", "Crop"},
+};
+// The workbook file names are fixed.
+const std::pair<const char*, const char*> kLanguages[] = {{"CH", "DataCH"}, {"EN", "DataEN"}};
+constexpr const char* kLanguageBook = "Language";
+
+void Usage() {
+    std::puts(
+        "Usage: bake --in CONTENT_DIR --out RES_DIR [--stamp FILE]\n"
+        "Reads CONTENT_DIR/excel/DataCH.xlsx, DataEN.xlsx and Language.xlsx and writes\n"
+        "RES_DIR/Data/CH/<Table>.json, RES_DIR/Data/EN/<Table>.json and RES_DIR/Data/Language.json.\n"
+        "With no workbooks in CONTENT_DIR/excel it says so and succeeds; any reading error fails.");
+}
+
+// Writes only when the text changed, through a temporary file, so a failed bake never leaves half a set.
+bool WriteIfChanged(const fs::path& path, const std::string& text) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        std::ifstream in(path, std::ios::binary);
+        std::string old((std::istreambuf_iterator<char>(in)), {});
+        if (old == text) return true;
+    }
+    fs::create_directories(path.parent_path(), ec);
+    fs::path tmp = path;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) return false;
+    }
+    fs::rename(tmp, path, ec);
+    return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string in, out, stamp;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else if (a == "--in" && i + 1 < argc) {
+            in = argv[++i];
+        } else if (a == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (a == "--stamp" && i + 1 < argc) {
+            stamp = argv[++i];
+        } else {
+            std::fprintf(stderr, "bake: unknown option '%s' (see --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    if (in.empty() || out.empty()) {
+        Usage();
+        return 2;
+    }
+
+    // Warnings (bad single numbers, unknown words) do not stop the bake, but the author sees where they are.
+    engine::Log::SetConsoleEnabled(false);
+    int warnings = 0;
+    engine::Log::AddListener([&](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Info) return;
+        ++warnings;
+        const game::ExcelLocation& at = game::ExcelLocation::Current();
+        bool located = at.sheet < 0 || text.find(at.file) != std::string::npos;
+        std::fprintf(stderr, "bake: warning: %s%s%s\n", text.c_str(), located ? "" : " (",
+                     located ? "" : (at.Describe() + ")").c_str());
+    });
+
+    std::vector<std::string> books;
+    for (auto [lang, book] : kLanguages) books.push_back(book);
+    books.push_back(kLanguageBook);
+    int present = 0;
+    for (const std::string& book : books) present += fs::exists(game::PathTool::ContentExcelPath(in, book)) ? 1 : 0;
+    if (present == 0) {
+        std::printf("bake: no workbooks in %s/excel yet; nothing to bake\n", in.c_str());
+        return 0;
+    }
+
+    std::map<fs::path, std::string> outputs;
+    try {
+        for (const std::string& book : books) {
+            std::string path = game::PathTool::ContentExcelPath(in, book);
+            if (!fs::exists(path)) throw game::ExcelError(book + ".xlsx", -1, "", -1, -1, "the workbook is missing from " + in + "/excel");
+        }
+        for (auto [lang, book] : kLanguages) {
+            std::string path = game::PathTool::ContentExcelPath(in, book);
+            for (auto [name, reader] : kTables) {
+                std::optional<engine::Json> records = game::ExcelRead::GetExcelJson(path, reader);
+                outputs[fs::path(out) / "Data" / lang / (std::string(name) + ".json")] = records->dump(1, '\t') + "\n";
+            }
+        }
+        std::string langPath = game::PathTool::ContentExcelPath(in, kLanguageBook);
+        std::vector<game::LanguageData> rows = game::ExcelRead::GetLanguageData(langPath);
+        // The game stops loading at a repeated key, so the build refuses one.
+        std::map<std::string, size_t> seen;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            auto [it, added] = seen.emplace(rows[i].key, i);
+            if (!added)
+                throw game::ExcelError(std::string(kLanguageBook) + ".xlsx", 0, "", static_cast<int>(i) + 1, 0,
+                                       "the key '" + rows[i].key + "' is already used in row " +
+                                           std::to_string(it->second + 1));
+        }
+        outputs[fs::path(out) / "Data" / "Language.json"] = engine::Json(rows).dump(1, '\t') + "\n";
+    } catch (const game::ExcelError& e) {
+        std::fprintf(stderr, "bake: error: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bake: error: %s\n", e.what());
+        return 1;
+    }
+
+    for (const auto& [path, text] : outputs) {
+        if (!WriteIfChanged(path, text)) {
+            std::fprintf(stderr, "bake: error: cannot write %s\n", path.string().c_str());
+            return 1;
+        }
+    }
+    if (!stamp.empty() && !WriteIfChanged(stamp, "baked\n")) {
+        std::fprintf(stderr, "bake: error: cannot write %s\n", stamp.c_str());
+        return 1;
+    }
+    if (!stamp.empty()) {
+        std::error_code ec;
+        fs::last_write_time(stamp, fs::file_time_type::clock::now(), ec);
+    }
+    std::printf("bake: %zu record sets written to %s/Data (%d warnings)\n", outputs.size(), out.c_str(), warnings);
+    return 0;
+}
