@@ -1,0 +1,47 @@
+// The render phase: canvases in order, masks as clip rectangles, letterbox outside the canvas area.
+#include "engine/render/FrameRenderer.h"
+
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+FrameRenderer::FrameRenderer(Engine& engine, RenderDevice* device) : engine_(engine), device_(device) {
+    hookId_ = engine_.AddHook(FramePhase::Render, "FrameRenderer", [this] {
+        if (autoRender_) RenderFrame();
+    });
+}
+
+FrameRenderer::~FrameRenderer() { engine_.RemoveHook(hookId_); }
+
+void FrameRenderer::RenderFrame() {
+    list_.Build(engine_.scene());
+    items_ = static_cast<int>(list_.items().size());
+    if (!device_) {
+        drawCalls_ = 0;
+        return;
+    }
+    Viewport vp = Viewport::Fit(list_.canvasSize(), device_->width(), device_->height());
+    Viewport::SetCurrent(vp);
+    device_->Clear(clearColor);
+    Painter painter(*device_, vp);
+    bool clipped = false;
+    Rect clip;
+    for (const UIDrawItem& item : list_.items()) {
+        if (item.clipped != clipped || (item.clipped && !(item.clip == clip))) {
+            clipped = item.clipped;
+            clip = item.clip;
+            painter.SetClip(clipped ? std::optional<Rect>(clip) : std::nullopt);
+        }
+        if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
+        item.graphic->Draw(painter, item.alpha);
+    }
+    drawCalls_ = painter.drawCalls();
+    device_->Present();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Draws the scene's canvases each frame in the engine's render phase (or on demand), then presents.
+// With no device (the null backend) it does nothing at all, so plain headless runs need no video.
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/render/Viewport.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+class Engine;
+class RenderDevice;
+
+class FrameRenderer {
+public:
+    // Hooks into the engine's render phase; `device` may be null and can be set later.
+    FrameRenderer(Engine& engine, RenderDevice* device);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    void setDevice(RenderDevice* device) { device_ = device; }
+    RenderDevice* device() const { return device_; }
+    // Skip drawing in the render phase (headless runs that only want the last frame drawn).
+    void setAutoRender(bool on) { autoRender_ = on; }
+
+    // Builds the draw list and draws it now.
+    void RenderFrame();
+
+    Color clearColor = Color::Black();
+    int lastDrawCalls() const { return drawCalls_; }
+    int lastItemCount() const { return items_; }
+
+private:
+    Engine& engine_;
+    RenderDevice* device_;
+    int hookId_ = 0;
+    bool autoRender_ = true;
+    UIDrawList list_;
+    int drawCalls_ = 0, items_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// Draws textured and filled quads given in an object's own space onto the device, through the viewport and clip.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/core/Affine2D.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/render/Viewport.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class RenderDevice;
+class Texture;
+
+class Painter {
+public:
+    Painter(RenderDevice& device, const Viewport& viewport);
+
+    RenderDevice& device() const { return device_; }
+    const Viewport& viewport() const { return viewport_; }
+
+    // Restricts drawing to a canvas-space rectangle (nullopt = the whole canvas area).
+    void SetClip(const std::optional<Rect>& canvasRect);
+
+    // Draws the pixel region (x, y, w, h; y down) of the texture over `local` placed by `world`.
+    // Axis-aligned, rotated and mirrored placements all use plain copies (no geometry).
+    void DrawQuad(Texture& texture, const Rect& srcPixels, const Rect& local, const Affine2D& world, Color color);
+    void DrawQuad(SDL_Texture* texture, const Rect& srcPixels, const Rect& local, const Affine2D& world, Color color);
+    void FillQuad(const Rect& local, const Affine2D& world, Color color);
+
+    struct Vertex {
+        Vec2 local;  // in the object's own space
+        Vec2 uv;     // normalised texture coordinates
+    };
+    // Triangles (three vertices each); for shapes copies cannot draw (radial fills). ~8x the cost of a copy.
+    void DrawTriangles(Texture* texture, const std::vector<Vertex>& triangles, const Affine2D& world, Color color);
+
+    // Count of draw calls issued (bench and tests).
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    RenderDevice& device_;
+    Viewport viewport_;
+    Affine2D toScreen_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+// SDL renderer creation for the window and software backends, frame readback and PNG screenshots.
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+uint64_t g_nextSerial = 1;
+std::vector<RenderDevice*> g_devices;
+
+void EnsureImageLib() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    IMG_Init(IMG_INIT_PNG);
+}
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height) {
+    EnsureImageLib();
+    std::unique_ptr<RenderDevice> d(new RenderDevice());
+    d->kind_ = Kind::Software;
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!d->surface_) {
+        Log::Errorf("render: cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    if (!d->renderer_) {
+        Log::Errorf("render: software renderer failed: {}", SDL_GetError());
+        return nullptr;
+    }
+    d->serial_ = g_nextSerial++;
+    g_devices.push_back(d.get());
+    return d;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(const std::string& title, int width, int height) {
+    EnsureImageLib();
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Errorf("render: no video: {}", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<RenderDevice> d(new RenderDevice());
+    d->kind_ = Kind::Window;
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window_) {
+        Log::Errorf("render: cannot open a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    // No driver name: SDL picks the best one and keeps batching on.
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
+    if (!d->renderer_) {
+        Log::Errorf("render: cannot create a renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    d->serial_ = g_nextSerial++;
+    g_devices.push_back(d.get());
+    return d;
+}
+
+RenderDevice::~RenderDevice() {
+    std::erase(g_devices, this);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+RenderDevice* RenderDevice::Current() { return g_devices.empty() ? nullptr : g_devices.back(); }
+
+bool RenderDevice::IsAlive(uint64_t serial) {
+    return std::any_of(g_devices.begin(), g_devices.end(), [serial](RenderDevice* d) { return d->serial_ == serial; });
+}
+
+int RenderDevice::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int RenderDevice::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void RenderDevice::Clear(Color c) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
+    SDL_RenderClear(renderer_);
+}
+
+void RenderDevice::Present() {
+    if (kind_ == Kind::Window) SDL_RenderPresent(renderer_);
+    else SDL_RenderFlush(renderer_);
+}
+
+SDL_Surface* RenderDevice::ReadPixels() const {
+    SDL_RenderFlush(renderer_);
+    int w = width(), h = height();
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+        Log::Errorf("render: read pixels failed: {}", SDL_GetError());
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
+}
+
+bool RenderDevice::SavePng(const std::string& path) const {
+    SDL_Surface* s = ReadPixels();
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Errorf("render: cannot write {}: {}", path, IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// The SDL renderer behind a frame: a resizable window, or a software renderer on a surface (no display needed).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class RenderDevice {
+public:
+    enum class Kind { Software, Window };
+
+    // Deterministic CPU rendering into a surface of the given pixel size; needs no SDL video driver.
+    static std::unique_ptr<RenderDevice> CreateSoftware(int width, int height);
+    // A resizable window; nullptr (logged) when no display is available.
+    static std::unique_ptr<RenderDevice> CreateWindow(const std::string& title, int width, int height);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    // The device that draws this frame (the most recently created one that is still alive).
+    static RenderDevice* Current();
+    // Textures remember which device they were uploaded to; a dead device's textures are never touched again.
+    static bool IsAlive(uint64_t serial);
+
+    Kind kind() const { return kind_; }
+    uint64_t serial() const { return serial_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    // Output size in pixels (the window's drawable size, or the surface size).
+    int width() const;
+    int height() const;
+
+    void Clear(Color color);
+    void Present();
+
+    // Copies the current frame into a new RGBA surface (caller frees it).
+    SDL_Surface* ReadPixels() const;
+    // Writes the current frame as PNG. Slow (0.1-0.9 s): call it after the frame loop, never inside it.
+    bool SavePng(const std::string& path) const;
+
+private:
+    RenderDevice() = default;
+    Kind kind_ = Kind::Software;
+    uint64_t serial_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace engine

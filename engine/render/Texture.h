@@ -1,0 +1,48 @@
+// An image that is uploaded to the current render device on first draw (so headless runs never decode it).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class RenderDevice;
+
+class Texture {
+public:
+    // Decoded from the file (PNG via SDL2_image) when first drawn.
+    static std::shared_ptr<Texture> FromFile(std::string path);
+    // Takes ownership of the surface (kept so the texture can be uploaded again to a later device).
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // The SDL texture on this device, uploading first if needed; nullptr when the file cannot be read.
+    SDL_Texture* Get(RenderDevice& device);
+    // Pixel size; known once loaded (0 before for a file that was never drawn).
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& path() const { return path_; }
+
+    // Replaces part of the pixels (glyph pages grow this way); the surface must be ARGB8888.
+    SDL_Surface* surface() const { return surface_; }
+    void MarkDirty(int x, int y, int w, int h);
+
+private:
+    Texture() = default;
+    void Release();
+    std::string path_;
+    SDL_Surface* surface_ = nullptr;
+    bool keepSurface_ = false;
+    bool failed_ = false;
+    SDL_Texture* texture_ = nullptr;
+    uint64_t deviceSerial_ = 0;
+    int width_ = 0, height_ = 0;
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+};
+
+}  // namespace engine

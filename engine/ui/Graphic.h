@@ -1,0 +1,39 @@
+// Base of everything drawn on a canvas (Image, Text): colour, raycast target flag, draw and hit test.
+//
+// Template fields: "color" ("#rrggbb[aa]" or [r,g,b,a]), "raycastTarget" (bool, default true).
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vec.h"
+
+namespace engine {
+
+class Canvas;
+class Painter;
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    // Multiplied into the colour by selectables (press and disabled tints) so they never fight a colour tween.
+    Color stateTint = Color::White();
+
+    // The colour a frame draws with, after the state tint and the canvas groups' alpha.
+    Color DrawColor(float groupAlpha) const {
+        Color c = color * stateTint;
+        c.a *= groupAlpha;
+        return c;
+    }
+
+    // Draws in canvas space; called only while a render device exists.
+    virtual void Draw(Painter& painter, float groupAlpha) = 0;
+    // True when the canvas-space point is on this graphic (inside its rectangle by default).
+    virtual bool HitTest(Vec2 canvasPoint) const;
+
+    // The nearest canvas above (or on) this object.
+    Canvas* canvas() const;
+
+    void Read(const Json& fields, TemplateContext& ctx) override;
+};
+
+}  // namespace engine

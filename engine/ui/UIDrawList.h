@@ -1,0 +1,56 @@
+// The frame's UI in draw order: every visible graphic under a canvas with its group alpha, clip and tap state.
+// The renderer draws it front to back-to-front; the EventSystem hit-tests it back-to-front. Rebuilt each
+// frame; the raw pointers are valid only until the scene changes.
+#pragma once
+#include <vector>
+
+#include "engine/core/Rect.h"
+#include "engine/core/Vec.h"
+
+namespace engine {
+
+class Graphic;
+class GameObject;
+class Scene;
+
+struct UIDrawItem {
+    Graphic* graphic = nullptr;
+    float alpha = 1;
+    bool clipped = false;
+    Rect clip;
+    bool raycastable = false;  // under a GraphicRaycaster, not blocked off by a canvas group
+};
+
+class UIDrawList {
+public:
+    // Walks the scene; also lays every root canvas over the reference area.
+    void Build(const Scene& scene);
+    const std::vector<UIDrawItem>& items() const { return items_; }
+    // The reference size of the first root canvas (1080x1920 when none says otherwise).
+    Vec2 canvasSize() const { return canvasSize_; }
+
+    // The topmost hit-testable graphic's object at a canvas-space point, or nullptr.
+    GameObject* Raycast(Vec2 canvasPoint) const;
+
+private:
+    struct State {
+        float alpha = 1;
+        bool clipped = false;
+        Rect clip;
+        bool blocks = true;
+        bool raycaster = false;
+        int unit = -1;
+    };
+    struct Unit {
+        int layer, order, seq;
+        std::vector<UIDrawItem> items;
+    };
+    void Visit(GameObject* go, State state);
+
+    std::vector<Unit> units_;
+    std::vector<UIDrawItem> items_;
+    Vec2 canvasSize_{1080, 1920};
+    bool sawScaler_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+// Renders scenes on the software surface and checks what a player would see: colours of known areas,
+// draw order, clipping, group alpha, fills, slices, text ink and letterboxing.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/render/TestAtlas.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class FrameRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldRoot = Resources::Root();
+        Resources::SetRoot(lktest::WriteTestAtlas());
+        device = RenderDevice::CreateSoftware(540, 960);
+        ASSERT_TRUE(device);
+        renderer = std::make_unique<FrameRenderer>(engine, device.get());
+        renderer->setAutoRender(false);
+        canvasGo = engine.scene().CreateObject("Canvas");
+        canvasGo->AddComponent<Canvas>();
+        canvasGo->AddComponent<CanvasScaler>();
+    }
+    void TearDown() override { Resources::SetRoot(oldRoot); }
+
+    // An object anchored at the canvas origin: `x, y` is its centre in canvas units.
+    GameObject* Place(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
+        GameObject* go = parent->CreateChild(name);
+        go->rect().anchorMin = go->rect().anchorMax = {0, 0};
+        go->rect().anchoredPosition = {x, y, 0};
+        go->rect().sizeDelta = {w, h};
+        return go;
+    }
+    Image* PlaceImage(const std::string& name, GameObject* parent, float x, float y, float w, float h, Color c) {
+        auto* img = Place(name, parent, x, y, w, h)->AddComponent<Image>();
+        img->color = c;
+        return img;
+    }
+
+    void Render() {
+        engine.Step(1.0f / 60.0f);
+        renderer->RenderFrame();
+        if (frame) SDL_FreeSurface(frame);
+        frame = device->ReadPixels();
+        ASSERT_TRUE(frame);
+        // LK_SHOT_DIR=/tmp/shots keeps each test's last frame to look at.
+        if (const char* dir = std::getenv("LK_SHOT_DIR"))
+            device->SavePng(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+    }
+    // Pixel at a canvas-space point (540x960 surface = half scale).
+    Rgba At(float cx, float cy) const { return AtPixel(static_cast<int>(cx * 0.5f), static_cast<int>((1920 - cy) * 0.5f)); }
+    Rgba AtPixel(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static bool Near(Rgba a, Rgba b, int tol = 8) {
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+    }
+    // Pixels in a canvas-space box whose colour differs from `bg`.
+    int InkIn(float x0, float y0, float x1, float y1, Rgba bg) const {
+        int n = 0;
+        for (float y = y0; y < y1; y += 2)
+            for (float x = x0; x < x1; x += 2)
+                if (!Near(At(x, y), bg, 40)) ++n;
+        return n;
+    }
+    ~FrameRenderTest() override {
+        if (frame) SDL_FreeSurface(frame);
+    }
+
+    std::filesystem::path oldRoot;
+    Engine engine;
+    std::unique_ptr<RenderDevice> device;
+    std::unique_ptr<FrameRenderer> renderer;
+    GameObject* canvasGo = nullptr;
+    SDL_Surface* frame = nullptr;
+};
+
+TEST_F(FrameRenderTest, ColoursDrawOrderAndGroupAlpha) {
+    PlaceImage("Bg", canvasGo, 540, 960, 1080, 1920, {0.2f, 0.2f, 0.2f, 1});
+    PlaceImage("A", canvasGo, 300, 1500, 200, 200, {1, 0, 0, 1});
+    PlaceImage("B", canvasGo, 400, 1500, 200, 200, {0, 0, 1, 1});  // later sibling draws on top
+    GameObject* faded = Place("Faded", canvasGo, 540, 500, 400, 400);
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    PlaceImage("White", faded, 0, 0, 0, 0, {1, 1, 1, 1})->rect().anchorMax = {1, 1};
+    Render();
+    EXPECT_TRUE(Near(At(250, 1500), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(350, 1500), {0, 0, 255, 255}));
+    Rgba half = At(540, 500);
+    EXPECT_TRUE(Near(half, {153, 153, 153, 255}, 6)) << half.r << "," << half.g << "," << half.b;  // half white over dark grey
+    EXPECT_TRUE(Near(At(100, 100), {51, 51, 51, 255}));
+}
+
+TEST_F(FrameRenderTest, CanvasSortingOverridesSceneOrder) {
+    GameObject* top = engine.scene().CreateObject("Top");
+    auto* topCanvas = top->AddComponent<Canvas>();
+    topCanvas->sortingOrder = 5;
+    top->AddComponent<CanvasScaler>();
+    PlaceImage("Green", top, 540, 960, 300, 300, {0, 1, 0, 1});
+    // Scene order puts this one later, but its order is lower.
+    GameObject* low = engine.scene().CreateObject("Low");
+    low->AddComponent<Canvas>()->sortingOrder = 1;
+    low->AddComponent<CanvasScaler>();
+    PlaceImage("Red", low, 540, 960, 300, 300, {1, 0, 0, 1});
+    // A nested canvas with override sorting jumps above both.
+    GameObject* nested = Place("Nested", low, 540, 960, 100, 100);
+    auto* nc = nested->AddComponent<Canvas>();
+    nc->overrideSorting = true;
+    nc->sortingOrder = 9;
+    PlaceImage("Blue", nested, 0, 0, 0, 0, {0, 0, 1, 1})->rect().anchorMax = {1, 1};
+    Render();
+    EXPECT_TRUE(Near(At(540 + 120, 960), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(540, 960), {0, 0, 255, 255}));
+}
+
+TEST_F(FrameRenderTest, RectMaskClipsChildren) {
+    GameObject* mask = Place("Mask", canvasGo, 540, 960, 400, 400);
+    mask->AddComponent<RectMask2D>();
+    PlaceImage("Big", mask, 0, 0, 1000, 1000, {1, 1, 0, 1})->rect().anchorMin = {0.5f, 0.5f};
+    mask->FindChild("Big")->rect().anchorMax = {0.5f, 0.5f};
+    Render();
+    EXPECT_TRUE(Near(At(540, 960), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(540 + 250, 960), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(540, 960 + 250), {0, 0, 0, 255}));
+}
+
+TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
+    auto* simple = PlaceImage("Quad", canvasGo, 300, 1600, 320, 160, Color::White());
+    simple->SetSpriteByName("quad");
+    ASSERT_TRUE(simple->sprite());
+    auto* mirrored = PlaceImage("Mirror", canvasGo, 800, 1600, 320, 160, Color::White());
+    mirrored->SetSpriteByName("quad");
+    mirrored->rect().localScale = {-1, 1, 1};
+    auto* sliced = PlaceImage("Frame", canvasGo, 300, 1000, 400, 200, Color::White());
+    sliced->SetSpriteByName("frame");
+    sliced->type = Image::Type::Sliced;
+    auto* bar = PlaceImage("Bar", canvasGo, 800, 1000, 400, 100, Color::White());
+    bar->SetSpriteByName("red");
+    bar->type = Image::Type::Filled;
+    bar->setFillAmount(0.25f);
+    auto* radial = PlaceImage("Radial", canvasGo, 540, 400, 400, 400, Color::White());
+    radial->SetSpriteByName("green");
+    radial->type = Image::Type::Filled;
+    radial->fillMethod = Image::FillMethod::Radial360;
+    radial->fillOrigin = 2;  // from the top, clockwise
+    radial->setFillAmount(0.25f);
+    Render();
+    EXPECT_TRUE(Near(At(220, 1600), {255, 255, 0, 255}));  // left half yellow
+    EXPECT_TRUE(Near(At(380, 1600), {255, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(720, 1600), {255, 0, 255, 255}));  // mirrored: magenta on the left
+    EXPECT_TRUE(Near(At(880, 1600), {255, 255, 0, 255}));
+    // Slice: the 8-unit border stays 8 units wide; the middle is white.
+    EXPECT_TRUE(Near(At(104, 1000), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(120, 1000), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(300, 1000), {255, 255, 255, 255}));
+    // Horizontal fill from the left: the first quarter only.
+    EXPECT_TRUE(Near(At(620, 1000), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(760, 1000), {0, 0, 0, 255}));
+    // Radial quarter from the top clockwise covers the upper-right quadrant only.
+    EXPECT_TRUE(Near(At(640, 500), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(440, 500), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(640, 300), {0, 0, 0, 255}));
+}
+
+TEST_F(FrameRenderTest, TextInksItsBoxInColourAndLetterboxStaysBlack) {
+    PlaceImage("Bg", canvasGo, 540, 960, 1080, 1920, {1, 1, 1, 1});
+    auto* text = Place("Title", canvasGo, 540, 1400, 800, 200)->AddComponent<Text>();
+    text->setText("Lantern <color=#ff0000>厨房</color>");
+    text->fontSize = 80;
+    text->color = Color::Black();
+    text->alignment = TextAnchor::MiddleCenter;
+    Render();
+    Rgba white{255, 255, 255, 255};
+    EXPECT_GT(InkIn(140, 1300, 940, 1500, white), 200);
+    EXPECT_EQ(InkIn(140, 1000, 940, 1200, white), 0);
+    // Some ink is red (the tagged part) and some is black.
+    int red = 0, black = 0;
+    for (float y = 1300; y < 1500; y += 2)
+        for (float x = 140; x < 940; x += 2) {
+            Rgba p = At(x, y);
+            red += p.r > 200 && p.g < 60 && p.b < 60;
+            black += p.r < 60 && p.g < 60 && p.b < 60;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(black, 50);
+
+    // A wide device letterboxes: bars left and right stay the clear colour.
+    device = RenderDevice::CreateSoftware(960, 540);
+    renderer->setDevice(device.get());
+    Render();
+    EXPECT_TRUE(Near(AtPixel(10, 270), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(AtPixel(480, 10), {255, 255, 255, 255}));
+}
+
+}  // namespace
