@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "AppSession.h"
+#include "QaConsole.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 GameRunner::GameRunner(const CommandLine& args, std::string defaultResDir)
@@ -16,28 +19,48 @@ long GameRunner::FrameBudget() const {
 }
 
 int GameRunner::Run() {
-    engine::GameSession::Config config;
+    AppSession::Config config;
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
     config.seed = args_.seed;
     config.clock = args_.clock;
-    if (args_.profileDir) config.profileDir = *args_.profileDir;
-    engine::GameSession session(config);
-    if (!session.Boot()) {
-        engine::Log::Error("the game could not start: the scene file is broken");
+    // A scripted run keeps a wall clock that moves with the frames, so the script is reproducible.
+    if (!config.clock && args_.script) config.clock = engine::Clock::SystemNow();
+    if (args_.profileDir)
+        config.profileDir = *args_.profileDir;
+    else if (!args_.headless)
+        config.profileDir = engine::Prefs::DefaultProfileDir();
+    else
+        engine::Log::Info("headless run without --profile: the saved data lives in memory only");
+    if (args_.sceneSettings) {
+        std::string error;
+        config.sceneSettings = AppSession::ReadSceneSettings(*args_.sceneSettings, error);
+        if (!config.sceneSettings) {
+            engine::Log::Error(error);
+            return 2;
+        }
+    }
+    AppSession app(config);
+    if (!app.Start()) {
+        engine::Log::Errorf("the game could not start: {}", app.error());
         return 1;
     }
-    return args_.headless ? RunHeadless(session) : RunWindowed(session);
+    if (args_.script) {
+        QaConsole console(app);
+        return console.RunFile(*args_.script);
+    }
+    return args_.headless ? RunHeadless(app) : RunWindowed(app);
 }
 
-int GameRunner::RunHeadless(engine::GameSession& session) {
+int GameRunner::RunHeadless(AppSession& app) {
     long budget = FrameBudget();
     if (budget < 0) budget = kDefaultHeadlessFrames;
-    long ran = session.Run(budget);
+    long ran = app.Run(budget);
+    app.Quit();
     engine::Log::Infof("headless run: {} frames", ran);
     return 0;
 }
 
-int GameRunner::RunWindowed(engine::GameSession& session) {
+int GameRunner::RunWindowed(AppSession& app) {
     engine::Log::Info("no window backend yet: running headless");
-    return RunHeadless(session);
+    return RunHeadless(app);
 }

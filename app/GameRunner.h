@@ -1,8 +1,10 @@
-// Runs the game from a parsed command line: boots a session (resources, seed, clock, scene file) and steps
-// it until the frames or seconds are done or the game asks to quit.
+// Runs the game from a parsed command line: opens the profile, boots a session (resources, seed, clock, scene
+// file, scene switches) and steps it until the frames or seconds are done, the game quits, or a QA script ends.
 #pragma once
 #include "CommandLine.h"
 #include "engine/core/GameSession.h"
+
+class AppSession;
 
 class GameRunner {
 public:
@@ -14,9 +16,9 @@ public:
     int Run();
 
 private:
-    int RunHeadless(engine::GameSession& session);
+    int RunHeadless(AppSession& app);
     // The window loop goes here once the window backend exists; until then a window run is a headless run.
-    int RunWindowed(engine::GameSession& session);
+    int RunWindowed(AppSession& app);
     long FrameBudget() const;
 
     const CommandLine& args_;

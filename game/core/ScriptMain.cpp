@@ -7,8 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/ApplicationManager.h"
+#include "game/core/ApplicationStatusManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneMgr.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/LanguageCompoment.h"
 #include "game/data/LanguageManager.h"
 #include "game/data/PrefKeys.h"
 #include "game/data/SPrefStore.h"
@@ -16,6 +21,10 @@
 #include "game/screens/PanelLaunch.h"
 #include "game/screens/PanelOpen.h"
 #include "game/ui/PlaySound.h"
+#include "game/ui/PoolManager.h"
+#include "game/ui/ResPath.h"
+#include "game/ui/Timer.h"
+#include "game/ui/UISystemManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -23,6 +32,68 @@ namespace game {
 LK_REGISTER_COMPONENT(ScriptMain);
 
 namespace {
+// The shipped table lives beside the templates ("templates/TemplatePath"); the path table reads the root
+// resource, so when that is missing the entries are taken from here.
+void LoadShippedTemplatePaths() {
+    if (!ResPath::pathDic.empty()) return;
+    auto text = engine::Resources::LoadText("templates/TemplatePath");
+    if (!text) return;
+    size_t start = 0;
+    while (start <= text->size()) {
+        size_t end = text->find('\n', start);
+        std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) {
+            size_t tab = line.find('\t');
+            if (tab == std::string::npos) {
+                engine::Log::Errorf("check filePath --->templates/TemplatePath   a line without a TAB: {}", line);
+                break;
+            }
+            std::string name = line.substr(0, tab);
+            std::string path = line.substr(tab + 1);
+            path = path.substr(0, path.find('\t'));
+            if (!ResPath::pathDic.emplace(name, path).second) {
+                engine::Log::Errorf("check filePath --->templates/TemplatePath   repeated name: {}", name);
+                break;
+            }
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+// Layout texts fill engine Text elements unless the UI layer has said otherwise.
+void InstallLanguageTargets() {
+    if (!LanguageCompoment::findText)
+        LanguageCompoment::findText = [](engine::GameObject& go) -> std::optional<LanguageCompoment::TextTarget> {
+            engine::Text* text = go.GetComponent<engine::Text>();
+            if (!text) return std::nullopt;
+            engine::Ref<engine::Text> ref(text);
+            LanguageCompoment::TextTarget t;
+            t.fontSize = [ref] { return ref ? ref->fontSize : 0; };
+            t.setFontSize = [ref](int size) {
+                if (ref) ref->fontSize = size;
+            };
+            t.setText = [ref](const std::string& s) {
+                if (ref) ref->setText(s);
+            };
+            return t;
+        };
+    if (!LanguageCompoment::findImage)
+        LanguageCompoment::findImage = [](engine::GameObject& go) -> std::optional<LanguageCompoment::ImageTarget> {
+            engine::Image* image = go.GetComponent<engine::Image>();
+            if (!image) return std::nullopt;
+            engine::Ref<engine::Image> ref(image);
+            LanguageCompoment::ImageTarget t;
+            t.setSpriteNativeSize = [ref](const std::string& name) {
+                if (!ref) return;
+                ref->SetSpriteByName(name);
+                ref->SetNativeSize();
+            };
+            return t;
+        };
+}
+
 template <class T>
 void Run(const std::function<T>& hook) {
     if (hook) hook();
@@ -44,6 +115,12 @@ void ScriptMain::ResetProcessState() {
     PlayerInfo::ResetInst();
     DataManager::Clear();
     LanguageManager::Reset();
+    Timer::Reset();
+    ApplicationStatusManager::Reset();
+    UIManager::Reset();
+    UISystemManager::Clear();
+    PoolManager::Reset();
+    ResPath::pathDic.clear();
 }
 
 void ScriptMain::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
@@ -120,6 +197,8 @@ void ScriptMain::AppLaunch() {
     app->isLogError = isLogError;
     app->logEnable = logEnable;
     if (!app->launched()) app->AppLaunch();
+    LoadShippedTemplatePaths();
+    InstallLanguageTargets();
     SceneMgr::Init(gameObject());
 }
 

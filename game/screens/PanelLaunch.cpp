@@ -36,7 +36,15 @@ void PanelLaunch::Read(const engine::Json& fields, engine::TemplateContext& ctx)
 
 void PanelLaunch::OnOpen() {
     UIWindowBase::OnOpen();
-    if (engine::Image* bar = slider.get()) bar->setFillAmount(0);
+    if (engine::Image* bar = slider.get()) {
+        // The bar only works as a filled image; a template that could not say so still gets one.
+        if (bar->type != engine::Image::Type::Filled) {
+            bar->type = engine::Image::Type::Filled;
+            bar->fillMethod = engine::Image::FillMethod::Horizontal;
+            bar->fillOrigin = 0;
+        }
+        bar->setFillAmount(0);
+    }
     if (engine::Text* version = GetText("version")) version->setText(VersionText());
 }
 
