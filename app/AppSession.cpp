@@ -112,9 +112,12 @@ void AppSession::Teardown() {
     game::ScriptMain::ResetProcessState();
 }
 
-bool AppSession::Restart() {
-    // A set clock keeps its moment: the new process starts where the old one stopped.
-    if (engine::Clock::IsManual()) config_.clock = engine::Clock::Now();
+bool AppSession::Restart(std::optional<engine::DateTime> at) {
     Teardown();
+    // A set clock keeps its moment: the new process starts where the old one stopped.
+    if (at)
+        config_.clock = *at;
+    else if (engine::Clock::IsManual())
+        config_.clock = engine::Clock::Now();
     return Boot();
 }

@@ -45,8 +45,9 @@ public:
     bool paused() const { return paused_; }
     // Tells the game it quits (logout time) and ends the run.
     void Quit();
-    // Quit, then boot again on the same store; the wall clock keeps the moment it had.
-    bool Restart();
+    // Quit, then boot again on the same store; the wall clock keeps the moment it had, or is set to `at`
+    // between the quit and the new start (time spent with the game closed).
+    bool Restart(std::optional<engine::DateTime> at = std::nullopt);
     bool quitRequested();
 
     engine::GameSession* session() { return session_.get(); }

@@ -46,7 +46,10 @@ int GameRunner::Run() {
     }
     if (args_.script) {
         QaConsole console(app);
-        return console.RunFile(*args_.script);
+        app.Step();  // start-up runs in the first frame, then the platform's first resume
+        int code = console.RunFile(*args_.script);
+        app.Quit();
+        return code;
     }
     return args_.headless ? RunHeadless(app) : RunWindowed(app);
 }

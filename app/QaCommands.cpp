@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/InputField.h"
 #include "game/data/SPrefStore.h"
@@ -53,7 +54,8 @@ std::string HitTest(engine::GameObject* go, const std::string& path, engine::Vec
     if (!go->activeInHierarchy()) return "'" + path + "' is not active";
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events) return "the scene has no event system";
-    at = go->rect().WorldCenter();
+    engine::Rect r = QaCommands::CanvasRect(go);
+    at = {r.x + r.width / 2, r.y + r.height / 2};
     engine::GameObject* hit = events->RaycastTop(at);
     for (engine::GameObject* g = hit; g; g = g->parent())
         if (g == go) return {};
@@ -183,22 +185,41 @@ std::string Print(QaConsole& qa, const Args& a) {
     return {};
 }
 
+// "==" and "!=" compare texts; "<", "<=", ">", ">=" compare numbers.
 std::string Expect(QaConsole& qa, const Args& a) {
-    size_t eq = 0;
-    while (eq < a.size() && a[eq] != "==") ++eq;
-    if (eq == 0 || eq + 2 != a.size()) return "usage: expect EXPR == VALUE";
+    static const char* kOps[] = {"==", "!=", "<=", ">=", "<", ">"};
+    size_t at = 0;
+    std::string op;
+    for (; at < a.size() && op.empty(); ++at)
+        for (const char* o : kOps)
+            if (a[at] == o) op = o;
+    if (op.empty() || at < 2 || at != a.size() - 1) return "usage: expect EXPR == VALUE (or != < <= > >=)";
     std::string error;
-    std::string value = qa.Evaluate(Args(a.begin(), a.begin() + static_cast<long>(eq)), error);
+    std::string value = qa.Evaluate(Args(a.begin(), a.begin() + static_cast<long>(at - 1)), error);
     if (!error.empty()) return error;
-    if (value != a.back()) return "expected " + a.back() + ", got " + value;
+    const std::string& want = a.back();
+    bool holds = false;
+    if (op == "==" || op == "!=") {
+        holds = (value == want) == (op == "==");
+    } else {
+        double x = 0, y = 0;
+        if (!ReadDouble(value, x) || !ReadDouble(want, y)) return "'" + op + "' compares numbers; got " + value;
+        holds = op == "<" ? x < y : op == "<=" ? x <= y : op == ">" ? x > y : x >= y;
+    }
+    if (!holds) return "expected " + op + " " + want + ", got " + value;
     return {};
 }
 
 std::string LogExpect(QaConsole& qa, const Args& a) {
     if (a.size() != 1) return "usage: log-expect TEXT";
-    bool found = qa.log().Contains(a[0]);
-    qa.log().Clear();
-    return found ? std::string() : "no log line containing '" + a[0] + "' since the last log-expect";
+    const auto& lines = qa.log().lines();
+    for (size_t i = qa.logCursor; i < lines.size(); ++i)
+        if (lines[i].text.find(a[0]) != std::string::npos) {
+            qa.logCursor = i + 1;
+            return {};
+        }
+    qa.logCursor = lines.size();
+    return "no log line containing '" + a[0] + "' since the last log-expect";
 }
 
 std::string Screenshot(QaConsole& qa, const Args& a) {
@@ -227,8 +248,14 @@ std::string Resume(QaConsole& qa, const Args& a) {
 }
 
 std::string Restart(QaConsole& qa, const Args& a) {
-    if (!a.empty()) return "usage: restart";
-    if (!qa.app().Restart()) return "the game did not start again: " + qa.app().error();
+    std::optional<engine::DateTime> at;
+    if (a.size() == 1) {
+        at = engine::DateTime::Parse(a[0]);
+        if (!at) return "restart takes a local time like 2025-03-05T09:30:00, not '" + a[0] + "'";
+    } else if (!a.empty()) {
+        return "usage: restart [YYYY-MM-DDTHH:MM:SS]";
+    }
+    if (!qa.app().Restart(at)) return "the game did not start again: " + qa.app().error();
     qa.app().Step();  // start-up runs in the first frame, then the first resume
     return {};
 }
@@ -311,6 +338,19 @@ engine::GameObject* QaCommands::FindPath(const std::string& path) {
     return nullptr;
 }
 
+engine::Rect QaCommands::CanvasRect(engine::GameObject* go) {
+    engine::GameObject* root = nullptr;
+    for (engine::GameObject* g = go; g; g = g->parent())
+        if (g->GetComponent<engine::Canvas>()) root = g;
+    engine::Rect r = go->rect().WorldRect();
+    if (root) {
+        engine::Vec2 origin = root->rect().WorldRect().min();
+        r.x -= origin.x;
+        r.y -= origin.y;
+    }
+    return r;
+}
+
 void QaCommands::Register() {
     QaConsole::AddCommand("frames", "frames N", "run N frames (1/60 s each)", Frames);
     QaConsole::AddCommand("wait", "wait SECONDS",
@@ -319,7 +359,8 @@ void QaCommands::Register() {
                           "set or move the wall clock (kept across restart)", ClockCmd);
     QaConsole::AddCommand("pause", "pause", "the app goes to the background (no frames run)", Pause);
     QaConsole::AddCommand("resume", "resume", "the app comes back", Resume);
-    QaConsole::AddCommand("restart", "restart", "quit and start again on the same profile", Restart);
+    QaConsole::AddCommand("restart", "restart [YYYY-MM-DDTHH:MM:SS]",
+                          "quit and start again on the same profile (at that time, if given)", Restart);
     QaConsole::AddCommand("quit", "quit", "quit the game and end the script (exit 0)", Quit);
     QaConsole::AddCommand("tap", "tap PATH", "press and release at the centre of the object", Tap);
     QaConsole::AddCommand("drag", "drag PATH DX DY [SECONDS]", "press at the object's centre, move, release",
@@ -331,7 +372,7 @@ void QaCommands::Register() {
     QaConsole::AddCommand("print", "print EXPR", "write the value of EXPR", Print);
     QaConsole::AddCommand("expect", "expect EXPR == VALUE", "fail unless EXPR has that value", Expect);
     QaConsole::AddCommand("log-expect", "log-expect TEXT",
-                          "fail unless a log line containing TEXT was written since the last log-expect",
+                          "fail unless a log line containing TEXT came after the line the last log-expect matched",
                           LogExpect);
     QaConsole::AddCommand("screenshot", "screenshot FILE", "draw the current frame into a PNG (1080 x 1920)",
                           Screenshot);

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Rect.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,4 +16,6 @@ public:
     // The object at a scene path ("UIManager/UICamera/PopUp/PanelSetting/Panel/Close"), or inside a shown
     // window named by the first part ("PanelSetting/Panel/Close"); nullptr when there is none.
     static engine::GameObject* FindPath(const std::string& path);
+    // The object's rectangle in canvas units (pointer space: from the root canvas's lower-left corner).
+    static engine::Rect CanvasRect(engine::GameObject* go);
 };

@@ -52,8 +52,9 @@ public:
     AppSession& app() { return app_; }
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
-    // Log lines since the last log-expect.
+    // Log lines, and where the next log-expect starts looking (just after the line the last one matched).
     engine::LogCapture& log() { return *log_; }
+    size_t logCursor = 0;
     // Where print writes (stdout unless a test swaps it).
     std::function<void(const std::string&)> out;
 

@@ -1,10 +1,13 @@
 // Built-in QA expressions; every value is text (numbers in decimal, flags as true/false).
 #include "QaExpressions.h"
 
+#include <cmath>
+
 #include "QaCommands.h"
 #include "QaConsole.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ScriptMain.h"
@@ -79,6 +82,30 @@ std::string Fill(QaConsole&, const Args& a, std::string& error) {
     return buf;
 }
 
+std::string RectOf(QaConsole&, const Args& a, std::string& error) {
+    if (!Want(a, 1, "rect PATH", error)) return {};
+    engine::GameObject* go = QaCommands::FindPath(a[0]);
+    if (!go) {
+        error = "no object at '" + a[0] + "'";
+        return {};
+    }
+    engine::Rect r = QaCommands::CanvasRect(go);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.0f %.0f %.0f %.0f", r.x, r.y, r.width, r.height);
+    return buf;
+}
+
+std::string Hit(QaConsole&, const Args& a, std::string& error) {
+    if (!Want(a, 2, "hit X Y", error)) return {};
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) {
+        error = "the scene has no event system";
+        return {};
+    }
+    engine::GameObject* g = events->RaycastTop({std::stof(a[0]), std::stof(a[1])});
+    return g ? g->Path() : "none";
+}
+
 std::string Pieces(QaConsole&, const Args& a, std::string& error) {
     if (!Want(a, 0, "pieces", error)) return {};
     size_t n = 0;
@@ -97,6 +124,26 @@ std::string TipTexts(QaConsole&, const Args& a, std::string& error) {
                 out += item->tipText ? item->tipText->text() : std::string();
             }
     return out.empty() ? "none" : out;
+}
+
+std::string Since(QaConsole&, const Args& a, std::string& error) {
+    if (!Want(a, 1, "since KEY", error)) return {};
+    if (!game::SPrefStore::HasKey(a[0])) return "none";
+    game::DateTicks ticks = game::SPrefStore::GetDateTime(a[0], -1);
+    if (ticks < 0) {
+        error = "'" + a[0] + "' does not hold a date-time";
+        return {};
+    }
+    double seconds = engine::Clock::Now().SecondsSince(engine::DateTime(ticks));
+    return std::to_string(static_cast<long long>(std::floor(seconds)));
+}
+
+std::string Logged(QaConsole& qa, const Args& a, std::string& error) {
+    if (!Want(a, 1, "logged TEXT", error)) return {};
+    size_t n = 0;
+    const auto& lines = qa.log().lines();
+    for (size_t i = qa.logCursor; i < lines.size(); ++i) n += lines[i].text.find(a[0]) != std::string::npos ? 1 : 0;
+    return std::to_string(n);
 }
 
 const bool registered = (QaExpressions::Register(), true);
@@ -119,11 +166,16 @@ void QaExpressions::Register() {
                              [](QaConsole&, const Args& a, std::string& e) {
                                  return Want(a, 0, "clock", e) ? engine::Clock::Now().ToIsoString() : std::string();
                              });
+    QaConsole::AddExpression("since", "since KEY", "whole seconds from the stored date-time KEY to now, or none",
+                             Since);
+    QaConsole::AddExpression("logged", "logged TEXT", "log lines containing TEXT since the last log-expect", Logged);
     QaConsole::AddExpression("pref", "pref KEY", "the stored value, or none", Pref);
     QaConsole::AddExpression("text", "text PATH", "the text shown at PATH", TextOf);
     QaConsole::AddExpression("active", "active PATH", "true, false, or none when there is no object", Active);
     QaConsole::AddExpression("window", "window NAME", "shown, hidden or none", Window);
     QaConsole::AddExpression("fill", "fill PATH", "the fill amount of the image at PATH (two decimals)", Fill);
+    QaConsole::AddExpression("rect", "rect PATH", "the object's rectangle in canvas units: x y width height (from the lower left)", RectOf);
+    QaConsole::AddExpression("hit", "hit X Y", "the path of the topmost hit-testable object at that canvas point", Hit);
     QaConsole::AddExpression("pieces", "pieces", "coin-burst pieces flying now", Pieces);
     QaConsole::AddExpression("tips", "tips", "the shown tips' texts, oldest first, joined by |, or none",
                              TipTexts);
