@@ -40,6 +40,7 @@ std::optional<QaConsole::Args> QaConsole::Split(const std::string& line, std::st
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         if (i >= line.size()) break;
         std::string word;
+        if (line[i] == '#') break;  // an unquoted word starting with # begins a comment
         if (line[i] == '"') {
             ++i;
             bool closed = false;

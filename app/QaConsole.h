@@ -45,7 +45,8 @@ public:
     int RunFile(const std::string& path);
     // Runs one line (testers' console); empty when it worked, else the failure.
     std::string ExecuteLine(const std::string& line);
-    // Splits a line into words; "double quotes" keep blanks, \" and \\ inside them escape.
+    // Splits a line into words; "double quotes" keep blanks, \" and \\ inside them escape; an unquoted word
+    // starting with # begins a comment.
     static std::optional<Args> Split(const std::string& line, std::string& error);
 
     std::string Evaluate(const Args& words, std::string& error);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/data/TempProfile.h"
@@ -55,6 +56,21 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
         EXPECT_EQ(r.code, 0) << c.script << "\n" << r.output;
         EXPECT_NE(r.output.find("every expect held"), std::string::npos) << c.script << "\n" << r.output;
     }
+}
+
+TEST(StartupScripts, TheDocumentedExampleRuns) {
+    std::ifstream doc(std::filesystem::path(LK_SOURCE_DIR) / "docs/qa-console.md");
+    std::string text((std::istreambuf_iterator<char>(doc)), std::istreambuf_iterator<char>());
+    size_t example = text.find("## Example");
+    ASSERT_NE(example, std::string::npos);
+    size_t open = text.find("```\n", example);
+    size_t close = text.find("```", open + 4);
+    ASSERT_NE(close, std::string::npos);
+    lktest::TempProfile profile;
+    std::filesystem::path script = std::filesystem::path(profile.dir) / "example.qa";
+    std::ofstream(script) << text.substr(open + 4, close - open - 4);
+    Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+    EXPECT_EQ(r.code, 0) << r.output;
 }
 
 TEST(StartupScripts, AFailingLineStopsTheScriptWithExitOneAndNamesIt) {
