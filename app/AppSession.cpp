@@ -71,9 +71,9 @@ bool AppSession::Boot() {
     return true;
 }
 
-void AppSession::Step() {
+void AppSession::Step(float frameTime) {
     if (!session_ || paused_ || quit_) return;
-    session_->Step();
+    session_->Step(frameTime);
     ++framesRun_;
     if (++runFrames_ == 1)
         if (game::ScriptMain* main = game::ScriptMain::Inst()) main->OnApplicationPause(false);

@@ -36,7 +36,7 @@ public:
 
     // One frame; the first frame of a run is followed by the platform's first resume notification.
     // Does nothing while paused (a phone in the background runs no frames).
-    void Step();
+    void Step(float frameTime = engine::GameSession::kHeadlessFrameTime);
     long Run(long frames);
     long framesRun() const { return framesRun_; }
 

@@ -72,6 +72,17 @@ const std::vector<Flag>& Flags() {
              c.clock = *dt;
              return std::string();
          }},
+        {"--screenshot", "FILE", "after the last frame, write what the screen shows as a PNG",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--screenshot needs a file name");
+             c.screenshot = v;
+             return std::string();
+         }},
+        {"--demo-ui", nullptr, "open the widget demo window",
+         [](CommandLine& c, const std::string&) {
+             c.demoUi = true;
+             return std::string();
+         }},
         {"--script", "FILE", "run a QA script (one command a line); exit 0 when every expect holds",
          [](CommandLine& c, const std::string& v) {
              if (v.empty()) return std::string("--script needs a file");

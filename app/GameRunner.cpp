@@ -1,12 +1,26 @@
 // Boot and frame loops of the executable.
 #include "GameRunner.h"
 
+#include <SDL.h>
+
 #include <cmath>
+#include <memory>
 
 #include "AppSession.h"
 #include "QaConsole.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/SdlEventPump.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+// The window shows the 1080x1920 portrait canvas at half size; screenshots are what that window shows.
+constexpr int kWindowWidth = 540, kWindowHeight = 960;
+}  // namespace
 
 GameRunner::GameRunner(const CommandLine& args, std::string defaultResDir)
     : args_(args), defaultResDir_(std::move(defaultResDir)) {}
@@ -51,19 +65,63 @@ int GameRunner::Run() {
         app.Quit();
         return code;
     }
+    if (args_.demoUi) OpenDemo(*app.session());
     return args_.headless ? RunHeadless(app) : RunWindowed(app);
+}
+
+void GameRunner::OpenDemo(engine::GameSession& session) {
+    if (!engine::EventSystem::Current()) session.scene().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    if (!engine::Resources::Instantiate("templates/DemoWindow")) engine::Log::Error("the demo window template is missing");
 }
 
 int GameRunner::RunHeadless(AppSession& app) {
     long budget = FrameBudget();
     if (budget < 0) budget = kDefaultHeadlessFrames;
+    // Plain headless runs draw nothing (null renderer); a screenshot draws the last frame on the software surface.
+    std::unique_ptr<engine::RenderDevice> device;
+    std::unique_ptr<engine::FrameRenderer> renderer;
+    if (args_.screenshot) {
+        device = engine::RenderDevice::CreateSoftware(kWindowWidth, kWindowHeight);
+        if (!device) return 1;
+        renderer = std::make_unique<engine::FrameRenderer>(app.session()->engine(), device.get());
+        renderer->setAutoRender(false);
+    }
     long ran = app.Run(budget);
-    app.Quit();
     engine::Log::Infof("headless run: {} frames", ran);
+    if (renderer) {
+        renderer->RenderFrame();
+        if (!device->SavePng(*args_.screenshot)) return 1;
+        engine::Log::Infof("screenshot written to {}", *args_.screenshot);
+    }
+    renderer.reset();
+    app.Quit();
     return 0;
 }
 
 int GameRunner::RunWindowed(AppSession& app) {
-    engine::Log::Info("no window backend yet: running headless");
-    return RunHeadless(app);
+    auto device = engine::RenderDevice::CreateWindow("Lantern Kitchen", kWindowWidth, kWindowHeight);
+    if (!device) {
+        engine::Log::Warning("no display: running headless");
+        return RunHeadless(app);
+    }
+    engine::GameSession& session = *app.session();
+    engine::AudioSystem::Instance().OpenMixer();
+    engine::FrameRenderer renderer(session.engine(), device.get());
+    engine::SdlEventPump pump(session.engine(), device->sdl());
+    long budget = FrameBudget();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (long f = 0; (budget < 0 || f < budget) && !app.quitRequested(); ++f) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        app.Step(static_cast<float>((now - last) / freq));
+        last = now;
+    }
+    if (args_.screenshot) {
+        renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
+        device->SavePng(*args_.screenshot);
+        device->Present();
+    }
+    app.Quit();
+    engine::AudioSystem::Instance().Shutdown();
+    return 0;
 }

@@ -17,8 +17,9 @@ public:
 
 private:
     int RunHeadless(AppSession& app);
-    // The window loop goes here once the window backend exists; until then a window run is a headless run.
+    // A resizable window at real frame times; without a display it falls back to a headless run.
     int RunWindowed(AppSession& app);
+    void OpenDemo(engine::GameSession& session);
     long FrameBudget() const;
 
     const CommandLine& args_;

@@ -129,12 +129,8 @@ std::string TipTexts(QaConsole&, const Args& a, std::string& error) {
 std::string Since(QaConsole&, const Args& a, std::string& error) {
     if (!Want(a, 1, "since KEY", error)) return {};
     if (!game::SPrefStore::HasKey(a[0])) return "none";
-    game::DateTicks ticks = game::SPrefStore::GetDateTime(a[0], -1);
-    if (ticks < 0) {
-        error = "'" + a[0] + "' does not hold a date-time";
-        return {};
-    }
-    double seconds = engine::Clock::Now().SecondsSince(engine::DateTime(ticks));
+    engine::DateTime when = game::SPrefStore::GetDateTime(a[0], engine::DateTime::MinValue());
+    double seconds = engine::Clock::Now().SecondsSince(when);
     return std::to_string(static_cast<long long>(std::floor(seconds)));
 }
 

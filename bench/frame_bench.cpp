@@ -1,6 +1,5 @@
-// Frame cost of a busy scene: 2,000 active objects with behaviours, 200 running tweens, 100 routines.
-// Target: under 0.3 ms per frame (RelWithDebInfo). Measured on the dev machine: ~115 us for the busy scene
-// (2,000 behaviours alone ~98 us, 200 tweens ~13 us, 100 routines ~7 us), timers not yet included.
+// Frame cost of a busy scene: 2,000 active objects with behaviours, 200 running tweens, 100 routines and
+// 100 game timers. Target: under 0.3 ms per frame (RelWithDebInfo); see docs/performance.md for figures.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/tweens/Tweens.h"
+#include "game/ui/Timer.h"
 
 // Counts heap allocations so the benchmark can report allocations per frame (the hot paths should make none).
 namespace {
@@ -50,7 +50,7 @@ public:
 };
 
 // 20 panels of 100 rows: depth like the game's windows rather than a flat list.
-void BuildScene(engine::Engine& eng, int objects, int tweens, int routines) {
+void BuildScene(engine::Engine& eng, int objects, int tweens, int routines, int timers = 0) {
     std::vector<engine::GameObject*> rows;
     for (int p = 0; p < objects / 100; ++p) {
         engine::GameObject* panel = eng.scene().CreateObject("Panel");
@@ -69,14 +69,19 @@ void BuildScene(engine::Engine& eng, int objects, int tweens, int routines) {
         auto* pulser = rows[static_cast<size_t>(i * 7) % rows.size()]->AddComponent<Pulser>();
         pulser->StartRoutine(pulser->Beat(i % 2 == 0));
     }
-    // TODO(timers): add 100 game Timer entries here once game/ui's Timer is on main (Timer.DelayCallBack
-    // with repeating callbacks), and record the figure with them.
+    // The game's timers run from the application manager's per-frame chain; a hook stands in for it here.
+    game::Timer::Reset();
+    if (timers > 0) eng.AddHook(engine::FramePhase::Update, "timers", [] { game::Timer::Update(); });
+    for (int i = 0; i < timers; ++i) {
+        float interval = 0.05f + 0.01f * static_cast<float>(i % 20);
+        game::Timer::CallBackOfIntervalTimer(interval, [](const game::Parames&) {});
+    }
     eng.Step(kFrame);  // Start() and the first routine and tween steps are not part of the steady cost
 }
 
 void BM_FrameBusyScene(benchmark::State& state) {
     engine::Engine eng;
-    BuildScene(eng, 2000, 200, 100);
+    BuildScene(eng, 2000, 200, 100, 100);
     long before = g_allocations.load();
     for (auto _ : state) eng.Step(kFrame);
     state.counters["allocs/frame"] =
@@ -106,5 +111,12 @@ void BM_FrameRoutinesOnly(benchmark::State& state) {
     for (auto _ : state) eng.Step(kFrame);
 }
 BENCHMARK(BM_FrameRoutinesOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameTimersOnly(benchmark::State& state) {
+    engine::Engine eng;
+    BuildScene(eng, 100, 0, 0, 100);
+    for (auto _ : state) eng.Step(kFrame);
+}
+BENCHMARK(BM_FrameTimersOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,8 +22,13 @@ namespace {
 
 Prefs* g_current = nullptr;
 
-// Writes between two nudges of the background checkpointer; SQLite's own default is 1000 pages.
-constexpr std::int64_t kWritesPerCheckpoint = 64;
+// When the background connection folds the log into the database: after this long without writes, or at the
+// latest after kMaxDelay or kMaxWritesBehind writes (about 4 KB of log each).
+using Clock = std::chrono::steady_clock;
+constexpr auto kPoll = std::chrono::milliseconds(100);
+constexpr auto kQuiet = std::chrono::milliseconds(300);
+constexpr auto kMaxDelay = std::chrono::seconds(30);
+constexpr std::int64_t kMaxWritesBehind = 4000;
 
 // Leaves the statement ready for the next use and releases its read snapshot, which would block checkpoints.
 struct StmtReset {
@@ -305,16 +310,33 @@ void Prefs::CheckpointerLoop() {
         sqlite3_close_v2(db);
         return;
     }
+    // A connection learns that the file is in WAL mode only when it first reads it; until then a checkpoint
+    // request is a silent no-op.
+    std::string error;
+    if (!Exec(db, "SELECT count(*) FROM sqlite_master", &error))
+        Log::Warningf("preference checkpointer cannot read {}: {}", path_, error);
     std::int64_t checkpointedAt = 0;
+    auto lastCheckpoint = Clock::now();
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        // Nudged every few dozen writes; a quiet game still gets its log folded in within a couple of seconds.
-        wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || pending_; });
-        if (stop_) break;
         std::int64_t writes = writes_.load();
-        pending_ = false;
-        if (writes == checkpointedAt) continue;
+        if (writes == checkpointedAt) {
+            // Nothing new: sleep until a write wakes us.
+            idle_ = true;
+            wake_.wait(lock, [this, checkpointedAt] { return stop_ || writes_.load() != checkpointedAt; });
+            continue;
+        }
+        wake_.wait_for(lock, kPoll, [this] { return stop_; });
+        if (stop_) break;
+        // On ext4 a write that lands while a checkpoint syncs the database waits for the file system's journal
+        // (milliseconds). Writes come in bursts, so wait for a quiet moment, but never let the log grow unbounded.
+        auto now = Clock::now();
+        writes = writes_.load();
+        bool quiet = now - Clock::time_point(Clock::duration(lastWrite_.load())) >= kQuiet;
+        bool overdue = now - lastCheckpoint >= kMaxDelay || writes - checkpointedAt >= kMaxWritesBehind;
+        if (!quiet && !overdue) continue;
         checkpointedAt = writes;
+        lastCheckpoint = now;
         lock.unlock();
         // Passive: copies what it can without taking any lock a writer needs.
         int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -326,19 +348,29 @@ void Prefs::CheckpointerLoop() {
 }
 
 void Prefs::AfterWrite() {
-    std::int64_t n = ++writes_;
-    if (n % kWritesPerCheckpoint != 0 || !checkpointer_.joinable()) return;
-    {
+    ++writes_;
+    lastWrite_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    // Only the first write after a quiet spell pays for waking the checkpointer.
+    if (checkpointer_.joinable() && idle_.exchange(false)) {
         std::lock_guard lock(mutex_);
-        pending_ = true;
+        wake_.notify_one();
     }
-    wake_.notify_one();
 }
 
 void Prefs::Checkpoint() {
     if (!db_ || path_ == ":memory:") return;
-    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db_));
+    // The background connection may be checkpointing right now (then ours is refused as busy): going to the
+    // background is worth a short wait for the whole log to be folded in.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        int logFrames = 0, done = 0;
+        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &done);
+        if (rc == SQLITE_OK && done >= logFrames) return;
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
+            Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db_));
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 bool Prefs::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {

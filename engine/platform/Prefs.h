@@ -101,7 +101,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;
-    bool pending_ = false;
+    std::atomic<bool> idle_{false};
+    std::atomic<std::int64_t> lastWrite_{0};  // steady-clock ticks of the last write
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The render phase: canvases in order, masks as clip rectangles, letterbox outside the canvas area.
 #include "engine/render/FrameRenderer.h"
 
+#include <SDL.h>
+
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -18,7 +20,7 @@ FrameRenderer::FrameRenderer(Engine& engine, RenderDevice* device) : engine_(eng
 
 FrameRenderer::~FrameRenderer() { engine_.RemoveHook(hookId_); }
 
-void FrameRenderer::RenderFrame() {
+void FrameRenderer::RenderFrame(bool present) {
     list_.Build(engine_.scene());
     items_ = static_cast<int>(list_.items().size());
     if (!device_) {
@@ -41,7 +43,8 @@ void FrameRenderer::RenderFrame() {
         item.graphic->Draw(painter, item.alpha);
     }
     drawCalls_ = painter.drawCalls();
-    device_->Present();
+    if (present) device_->Present();
+    else SDL_RenderFlush(device_->sdl());
 }
 
 }  // namespace engine

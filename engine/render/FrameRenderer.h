@@ -23,8 +23,9 @@ public:
     // Skip drawing in the render phase (headless runs that only want the last frame drawn).
     void setAutoRender(bool on) { autoRender_ = on; }
 
-    // Builds the draw list and draws it now.
-    void RenderFrame();
+    // Builds the draw list and draws it now; without `present` the frame stays in the backbuffer (for reading
+    // a window's pixels before presenting).
+    void RenderFrame(bool present = true);
 
     Color clearColor = Color::Black();
     int lastDrawCalls() const { return drawCalls_; }

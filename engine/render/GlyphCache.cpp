@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/render/Texture.h"
 
@@ -40,14 +39,26 @@ const Glyph& GlyphCache::Get(char32_t cp) {
         if (s) {
             SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (conv) {
-                g.width = conv->w;
-                g.height = conv->h;
-                g.offsetX = std::min(minx, 0);
-                g.coverage.resize(static_cast<size_t>(g.width) * g.height);
+                // Keep only the inked box: most of a line-high glyph surface is empty.
                 SDL_LockSurface(conv);
-                for (int y = 0; y < g.height; ++y) {
-                    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
-                    for (int x = 0; x < g.width; ++x) g.coverage[y * g.width + x] = static_cast<uint8_t>(row[x] >> 24);
+                auto alphaAt = [&](int x, int y) {
+                    return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch)[x] >> 24);
+                };
+                int x0 = conv->w, y0 = conv->h, x1 = -1, y1 = -1;
+                for (int y = 0; y < conv->h; ++y)
+                    for (int x = 0; x < conv->w; ++x)
+                        if (alphaAt(x, y)) {
+                            x0 = std::min(x0, x), y0 = std::min(y0, y);
+                            x1 = std::max(x1, x), y1 = std::max(y1, y);
+                        }
+                if (x1 >= 0) {
+                    g.width = x1 - x0 + 1;
+                    g.height = y1 - y0 + 1;
+                    g.offsetX = std::min(minx, 0) + x0;
+                    g.offsetY = y0;
+                    g.coverage.resize(static_cast<size_t>(g.width) * g.height);
+                    for (int y = 0; y < g.height; ++y)
+                        for (int x = 0; x < g.width; ++x) g.coverage[y * g.width + x] = alphaAt(x0 + x, y0 + y);
                 }
                 SDL_UnlockSurface(conv);
                 if (conv != s) SDL_FreeSurface(conv);
@@ -68,40 +79,36 @@ int GlyphCache::Kerning(char32_t prev, char32_t cp) {
     return k;
 }
 
-Texture* GlyphCache::AtlasPageFor(char32_t cp, const Glyph*& glyph) {
-    glyph = &Get(cp);
-    return AtlasPage(*glyph);
-}
-
-Texture* GlyphCache::AtlasPage(const Glyph& cg) {
-    Glyph& g = const_cast<Glyph&>(cg);
-    if (g.page >= 0) return pages_[g.page].get();
-    if (g.width == 0 || g.height == 0 || g.width > kPageSize || g.height > kPageSize) return nullptr;
-    if (pages_.empty() || shelfX_ + g.width + 1 > kPageSize) {
-        shelfX_ = 0;
-        shelfY_ += shelfH_ + 1;
-        shelfH_ = 0;
+GlyphSlot GlyphCache::Slot(char32_t cp, uint32_t rgb, const Glyph*& glyph) {
+    const Glyph& g = Get(cp);
+    glyph = &g;
+    Atlas& a = atlases_[rgb];
+    if (auto it = a.slots.find(cp); it != a.slots.end()) return it->second;
+    if (g.width == 0 || g.height == 0 || g.width > kPageSize || g.height > kPageSize) return {};
+    if (!a.pages.empty() && a.shelfX + g.width + 1 > kPageSize) {
+        a.shelfX = 0;
+        a.shelfY += a.shelfH + 1;
+        a.shelfH = 0;
     }
-    if (pages_.empty() || shelfY_ + g.height > kPageSize) {
+    if (a.pages.empty() || a.shelfY + g.height > kPageSize) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!s) return nullptr;
-        SDL_FillRect(s, nullptr, 0x00FFFFFF);
-        pages_.push_back(Texture::FromSurface(s));
-        shelfX_ = shelfY_ = shelfH_ = 0;
+        if (!s) return {};
+        SDL_FillRect(s, nullptr, rgb & 0xFFFFFF);
+        a.pages.push_back(Texture::FromSurface(s));
+        a.shelfX = a.shelfY = a.shelfH = 0;
     }
-    Texture& page = *pages_.back();
+    Texture& page = *a.pages.back();
     SDL_Surface* s = page.surface();
     for (int y = 0; y < g.height; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + (shelfY_ + y) * s->pitch) + shelfX_;
-        for (int x = 0; x < g.width; ++x) row[x] = (static_cast<uint32_t>(g.coverage[y * g.width + x]) << 24) | 0xFFFFFF;
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + (a.shelfY + y) * s->pitch) + a.shelfX;
+        for (int x = 0; x < g.width; ++x) row[x] = (static_cast<uint32_t>(g.coverage[y * g.width + x]) << 24) | (rgb & 0xFFFFFF);
     }
-    page.MarkDirty(shelfX_, shelfY_, g.width, g.height);
-    g.page = static_cast<int>(pages_.size()) - 1;
-    g.atlasX = shelfX_;
-    g.atlasY = shelfY_;
-    shelfX_ += g.width + 1;
-    shelfH_ = std::max(shelfH_, g.height);
-    return &page;
+    page.MarkDirty(a.shelfX, a.shelfY, g.width, g.height);
+    GlyphSlot slot{&page, a.shelfX, a.shelfY};
+    a.slots[cp] = slot;
+    a.shelfX += g.width + 1;
+    a.shelfH = std::max(a.shelfH, g.height);
+    return slot;
 }
 
 }  // namespace engine

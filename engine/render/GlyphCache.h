@@ -14,12 +14,16 @@ class Texture;
 
 struct Glyph {
     int advance = 0;
-    int offsetX = 0;  // where the coverage box starts relative to the pen
-    int width = 0, height = 0;  // coverage box; its top is the line top
+    // The inked box (trimmed of empty rows and columns) relative to the pen and the line top.
+    int offsetX = 0, offsetY = 0;
+    int width = 0, height = 0;
     std::vector<uint8_t> coverage;
-    // Place in the atlas (page < 0 until first drawn from it).
-    int page = -1;
-    int atlasX = 0, atlasY = 0;
+};
+
+// Where a glyph sits in an atlas page.
+struct GlyphSlot {
+    class Texture* page = nullptr;
+    int x = 0, y = 0;
 };
 
 class GlyphCache {
@@ -37,9 +41,9 @@ public:
     // Kerning between two Latin glyphs, cached per pair; CJK pairs are never kerned.
     int Kerning(char32_t prev, char32_t cp);
 
-    // Puts the glyph on an atlas page (once) and returns that page.
-    Texture* AtlasPage(const Glyph& glyph);
-    Texture* AtlasPageFor(char32_t cp, const Glyph*& glyph);
+    // The glyph's place in the atlas of one colour (0xRRGGBB), added on first use. Pages hold the colour
+    // itself, so drawing needs no colour modulation (the software renderer's slow path).
+    GlyphSlot Slot(char32_t cp, uint32_t rgb, const Glyph*& glyph);
 
     static bool IsCjk(char32_t cp);
 
@@ -49,8 +53,12 @@ private:
     int lineHeight_ = 0, ascent_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, int> kerning_;
-    std::vector<std::shared_ptr<Texture>> pages_;
-    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    struct Atlas {
+        std::vector<std::shared_ptr<Texture>> pages;
+        std::unordered_map<char32_t, GlyphSlot> slots;
+        int shelfX = 0, shelfY = 0, shelfH = 0;
+    };
+    std::unordered_map<uint32_t, Atlas> atlases_;
 };
 
 }  // namespace engine

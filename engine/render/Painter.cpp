@@ -55,7 +55,10 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
     float angle = std::atan2(ey.y, ey.x) * 57.2957795f + 90.0f;
     bool flip = det > 0;
     if (!flip && std::fabs(angle) < 0.01f) {
-        SDL_RenderCopyF(device_.sdl(), t, &s, &d);
+        // Whole pixels: crisper text, and the software renderer keeps to its unscaled blit when sizes match.
+        float x0 = std::round(d.x), y0 = std::round(d.y);
+        SDL_FRect snapped{x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
+        SDL_RenderCopyF(device_.sdl(), t, &s, &snapped);
         return;
     }
     SDL_RenderCopyExF(device_.sdl(), t, &s, &d, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

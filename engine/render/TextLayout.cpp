@@ -129,7 +129,7 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         float y = top + li * lineH;
         for (size_t k = L.begin; k < L.end; ++k) {
             const Glyph& gl = g.Get(chars[k].cp);
-            if (!gl.coverage.empty()) r.glyphs.push_back({chars[k].cp, pen + gl.offsetX + (k > L.begin ? adv[k] - gl.advance : 0), y, chars[k].color});
+            if (!gl.coverage.empty()) r.glyphs.push_back({chars[k].cp, pen + gl.offsetX + (k > L.begin ? adv[k] - gl.advance : 0), y + gl.offsetY, chars[k].color});
             pen += adv[k];
         }
     }

@@ -3,7 +3,8 @@
 //
 // Timing: a tween made during frame N plays from frame N + 1 (the delay counts from there). It captures its
 // start value when it first plays (after the delay). With a target, it dies with the target: once the target
-// is destroyed it stops without completing. Loops: SetLoops(n) plays n times (-1 forever), Restart jumps back,
+// is destroyed it stops without completing (an inactive target keeps tweening, so hidden windows still
+// land where they should). Loops: SetLoops(n) plays n times (-1 forever), Restart jumps back,
 // Yoyo plays back and forth. Callbacks are guarded: one that throws is logged and the tween goes on.
 // Default ease: OutQuad for value tweens, Linear for sequences.
 #pragma once

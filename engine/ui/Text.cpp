@@ -13,6 +13,7 @@
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/UiJson.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ void Text::setText(std::string text) {
 bool Text::UseGlyphs() const {
     if (renderMode == RenderMode::Glyphs) return true;
     if (renderMode == RenderMode::Cached) return false;
-    return Time::frameCount() <= glyphModeUntil_;
+    return glyphModeUntil_ > 0 && Time::frameCount() <= glyphModeUntil_;
 }
 
 TextAnchor Text::ParseAnchor(const std::string& n, TextAnchor def) {
@@ -59,6 +60,15 @@ TextAnchor Text::ParseAnchor(const std::string& n, TextAnchor def) {
     for (int i = 0; i < 9; ++i)
         if (n == names[i]) return static_cast<TextAnchor>(i);
     return def;
+}
+
+void Text::Warm(std::string_view utf8, const std::vector<int>& fontSizes) {
+    Font* font = Font::Default();
+    if (!font) return;
+    float scale = Viewport::Current().scale;
+    std::vector<int> px;
+    for (int s : fontSizes) px.push_back(std::max(1, static_cast<int>(std::lround(s * scale))));
+    font->Warm(utf8, px);
 }
 
 float Text::PreferredWidth() const {
@@ -133,12 +143,13 @@ void Text::Draw(Painter& painter, float groupAlpha) {
     if (lastDrawGlyphs_) {
         for (const PlacedGlyph& pg : k.layout.glyphs) {
             const Glyph* g = nullptr;
-            Texture* page = glyphs->AtlasPageFor(pg.cp, g);
-            if (!page) continue;
+            uint32_t rgb = (uint32_t(pg.color.R8()) << 16) | (uint32_t(pg.color.G8()) << 8) | pg.color.B8();
+            GlyphSlot slot = glyphs->Slot(pg.cp, rgb, g);
+            if (!slot.page) continue;
             float gx = std::round(pg.x), gy = std::round(pg.y);
-            Color gc{pg.color.r * tint.r, pg.color.g * tint.g, pg.color.b * tint.b, pg.color.a * tint.a};
-            painter.DrawQuad(*page, {float(g->atlasX), float(g->atlasY), float(g->width), float(g->height)},
-                             toLocal(gx, gy, float(g->width), float(g->height)), world, gc);
+            painter.DrawQuad(*slot.page, {float(slot.x), float(slot.y), float(g->width), float(g->height)},
+                             toLocal(gx, gy, float(g->width), float(g->height)), world,
+                             {tint.r, tint.g, tint.b, tint.a * pg.color.a});
         }
         return;
     }

@@ -10,6 +10,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -48,6 +50,9 @@ public:
     void Read(const Json& fields, TemplateContext& ctx) override;
 
     static TextAnchor ParseAnchor(const std::string& name, TextAnchor def);
+    // Rasterises every character of `utf8` at these font sizes (canvas units) for the current screen scale, so
+    // the first frames that show the data's and the language table's texts do not pay for it.
+    static void Warm(std::string_view utf8, const std::vector<int>& fontSizes);
 
 private:
     struct Cache;

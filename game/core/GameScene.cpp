@@ -104,7 +104,7 @@ void GameScene::RegisterScene() {
 
 void GameScene::UpdateLogoutTime() {
     engine::DateTime now = engine::Clock::Now();
-    SPrefStore::SetDateTime(LAST_LOGOUT_TIME, now.Ticks());
+    SPrefStore::SetDateTime(LAST_LOGOUT_TIME, now);
     engine::Log::Infof("程序退出时间(实际为程序暂停时间)：{}", now.Ticks());
 }
 
@@ -118,8 +118,9 @@ bool GameScene::CheckDailyUpdate() {
     bool due = true;
     if (SPrefStore::HasKey(LAST_LOGOUT_TIME)) {
         // A value that does not read as a time counts as no logout time: the reset runs, nothing is lost.
-        DateTicks ticks = SPrefStore::GetDateTime(LAST_LOGOUT_TIME, -1);
-        if (ticks >= 0) due = IsNewDay(engine::DateTime(ticks), engine::Clock::Now());
+        // (the minimum date is year 1, so the rule makes the reset due)
+        engine::DateTime last = SPrefStore::GetDateTime(LAST_LOGOUT_TIME, engine::DateTime::MinValue());
+        due = IsNewDay(last, engine::Clock::Now());
     }
     engine::Log::Info(due ? "需要更新每日数据" : "不用更新每日数据");
     return due;

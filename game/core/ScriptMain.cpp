@@ -10,7 +10,6 @@
 #include "game/core/ApplicationStatusManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneMgr.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/LanguageCompoment.h"
@@ -32,36 +31,6 @@ namespace game {
 LK_REGISTER_COMPONENT(ScriptMain);
 
 namespace {
-// The shipped table lives beside the templates ("templates/TemplatePath"); the path table reads the root
-// resource, so when that is missing the entries are taken from here.
-void LoadShippedTemplatePaths() {
-    if (!ResPath::pathDic.empty()) return;
-    auto text = engine::Resources::LoadText("templates/TemplatePath");
-    if (!text) return;
-    size_t start = 0;
-    while (start <= text->size()) {
-        size_t end = text->find('\n', start);
-        std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) {
-            size_t tab = line.find('\t');
-            if (tab == std::string::npos) {
-                engine::Log::Errorf("check filePath --->templates/TemplatePath   a line without a TAB: {}", line);
-                break;
-            }
-            std::string name = line.substr(0, tab);
-            std::string path = line.substr(tab + 1);
-            path = path.substr(0, path.find('\t'));
-            if (!ResPath::pathDic.emplace(name, path).second) {
-                engine::Log::Errorf("check filePath --->templates/TemplatePath   repeated name: {}", name);
-                break;
-            }
-        }
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-}
-
 // Layout texts fill engine Text elements unless the UI layer has said otherwise.
 void InstallLanguageTargets() {
     if (!LanguageCompoment::findText)
@@ -168,7 +137,7 @@ void ScriptMain::StartUp() {
         isDailyReset = true;
     }
     // 4. Read only; writing it back would move it.
-    if (SPrefStore::HasKey(outTimeIndex)) outAppTime = engine::DateTime(SPrefStore::GetDateTime(outTimeIndex, 0));
+    if (SPrefStore::HasKey(outTimeIndex)) outAppTime = SPrefStore::GetDateTime(outTimeIndex, engine::DateTime::MinValue());
     // 5.
     if (SPrefStore::GetInt(PrefKeys::bVerifyStr, 0) != 0) Run(Hooks().initAds);
     RegisterScene();
@@ -197,7 +166,6 @@ void ScriptMain::AppLaunch() {
     app->isLogError = isLogError;
     app->logEnable = logEnable;
     if (!app->launched()) app->AppLaunch();
-    LoadShippedTemplatePaths();
     InstallLanguageTargets();
     SceneMgr::Init(gameObject());
 }
@@ -265,12 +233,12 @@ void ScriptMain::SetIsGuideComplete(bool complete) {
 
 void ScriptMain::SetKillAppTime(engine::DateTime when) {
     killAppTime = when;
-    SPrefStore::SetDateTime(killTimeIndex, when.Ticks());
+    SPrefStore::SetDateTime(killTimeIndex, when);
 }
 
 void ScriptMain::SetOutAppTime(engine::DateTime when) {
     outAppTime = when;
-    SPrefStore::SetDateTime(outTimeIndex, when.Ticks());
+    SPrefStore::SetDateTime(outTimeIndex, when);
 }
 
 void ScriptMain::CountOfflineAward() { Run(Hooks().countOfflineAward); }

@@ -20,7 +20,8 @@ public:
     std::string languageKey;
     float fontScale = 1;
 
-    // How the component reaches the text or image on its object; the UI layer installs these.
+    // How the component reaches the text or image on its object: by default the object's engine::Text or
+    // engine::Image; tests and other widgets may install their own.
     struct TextTarget {
         std::function<int()> fontSize;
         std::function<void(int)> setFontSize;

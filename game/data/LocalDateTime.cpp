@@ -3,10 +3,10 @@
 
 namespace game {
 
-LocalDateTime::LocalDateTime(std::string key, DateTicks defaultValue)
+LocalDateTime::LocalDateTime(std::string key, engine::DateTime defaultValue)
     : index(std::move(key)), data(SPrefStore::GetDateTime(index, defaultValue)) {}
 
-void LocalDateTime::SetData(DateTicks value) {
+void LocalDateTime::SetData(engine::DateTime value) {
     data = value;
     SPrefStore::SetDateTime(index, value);
 }

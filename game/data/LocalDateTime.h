@@ -8,15 +8,15 @@ namespace game {
 
 class LocalDateTime {
 public:
-    explicit LocalDateTime(std::string index, DateTicks defaultValue = 0);
+    explicit LocalDateTime(std::string index, engine::DateTime defaultValue = engine::DateTime::MinValue());
 
-    DateTicks Data() const { return data; }
-    void SetData(DateTicks value);
+    engine::DateTime Data() const { return data; }
+    void SetData(engine::DateTime value);
     const std::string& Index() const { return index; }
 
 private:
     std::string index;
-    DateTicks data;
+    engine::DateTime data;
 };
 
 }  // namespace game

@@ -8,12 +8,10 @@
 namespace game {
 namespace {
 
-constexpr DateTicks kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
-
-std::optional<DateTicks> ParseTicks(std::string_view text) {
+std::optional<engine::DateTime> ParseTicks(std::string_view text) {
     auto ticks = NumberText::ParseInt64(text);
-    if (!ticks || *ticks < 0 || *ticks > kMaxTicks) return std::nullopt;
-    return ticks;
+    if (!ticks || *ticks < engine::DateTime::kMinTicks || *ticks > engine::DateTime::kMaxTicks) return std::nullopt;
+    return engine::DateTime(*ticks);
 }
 
 }  // namespace
@@ -62,12 +60,12 @@ std::int64_t SPrefStore::GetLong(std::string_view key, std::int64_t defaultValue
 
 void SPrefStore::SetLong(std::string_view key, std::int64_t value) { SetString(key, NumberText::ToString(value)); }
 
-DateTicks SPrefStore::GetDateTime(std::string_view key) {
+engine::DateTime SPrefStore::GetDateTime(std::string_view key) {
     if (!HasKey(key)) throw PrefFormatError("no stored date-time under the key '" + std::string(key) + "'");
-    return GetDateTime(key, 0);
+    return GetDateTime(key, engine::DateTime::MinValue());
 }
 
-DateTicks SPrefStore::GetDateTime(std::string_view key, DateTicks defaultValue) {
+engine::DateTime SPrefStore::GetDateTime(std::string_view key, engine::DateTime defaultValue) {
     if (!HasKey(key)) return defaultValue;
     std::string text = GetString(key);
     if (auto ticks = ParseTicks(text)) return *ticks;
@@ -75,7 +73,9 @@ DateTicks SPrefStore::GetDateTime(std::string_view key, DateTicks defaultValue) 
     return defaultValue;
 }
 
-void SPrefStore::SetDateTime(std::string_view key, DateTicks value) { SetString(key, NumberText::ToString(value)); }
+void SPrefStore::SetDateTime(std::string_view key, engine::DateTime value) {
+    SetString(key, NumberText::ToString(value.Ticks()));
+}
 
 std::vector<std::string> SPrefStore::GetStringArray(std::string_view key, std::string_view defaultValue, char split) {
     if (!HasKey(key)) return Split(defaultValue, split);

@@ -7,14 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 
 namespace game {
-
-// Date-times are kept as the tick count (100 ns since 0001-01-01, local wall clock).
-using DateTicks = std::int64_t;
 
 // A long or date-time read without a default from an absent key; callers test for the key first.
 class PrefFormatError : public std::runtime_error {
@@ -47,9 +45,10 @@ public:
     static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);
     static void SetLong(std::string_view key, std::int64_t value);
 
-    static DateTicks GetDateTime(std::string_view key);
-    static DateTicks GetDateTime(std::string_view key, DateTicks defaultValue);
-    static void SetDateTime(std::string_view key, DateTicks value);
+    // Stored as the tick count in decimal, so a time reads back to the tick.
+    static engine::DateTime GetDateTime(std::string_view key);
+    static engine::DateTime GetDateTime(std::string_view key, engine::DateTime defaultValue);
+    static void SetDateTime(std::string_view key, engine::DateTime value);
 
     static std::vector<std::string> GetStringArray(std::string_view key, std::string_view defaultValue, char split);
     static void SetStringArray(std::string_view key, const std::vector<std::string>& value, char split);

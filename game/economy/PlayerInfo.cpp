@@ -23,7 +23,7 @@ PlayerInfo::PlayerInfo() {
     money = SPrefStore::GetLong(MoneyIndex, PrefKeys::DefaultMoney);
     playerName = SPrefStore::GetString(PlayerNameIndex, PrefKeys::DefaultPlayerName);
     hasAgreement = SPrefStore::GetBool(PrefKeys::G_hasAgreement, false);
-    if (SPrefStore::HasKey(PrefKeys::born)) bornTime = SPrefStore::GetDateTime(PrefKeys::born, 0);
+    if (SPrefStore::HasKey(PrefKeys::born)) bornTime = SPrefStore::GetDateTime(PrefKeys::born, engine::DateTime::MinValue());
     isShowRed = SPrefStore::GetBool(PrefKeys::IsShowShopRed, true);
     caishenCollectTimes = SPrefStore::GetInt(PrefKeys::caishenCollect, 0);
 }
@@ -67,9 +67,9 @@ void PlayerInfo::SetPlayerName(const std::string& name) {
     NameAction.Invoke(playerName);
 }
 
-void PlayerInfo::SetBornTime(DateTicks ticks) {
-    bornTime = ticks;
-    SPrefStore::SetDateTime(PrefKeys::born, ticks);
+void PlayerInfo::SetBornTime(engine::DateTime when) {
+    bornTime = when;
+    SPrefStore::SetDateTime(PrefKeys::born, when);
 }
 
 void PlayerInfo::SetHasAgreement(bool agreed) {
@@ -96,8 +96,10 @@ void PlayerInfo::SetShop(const std::vector<std::string>& dishIds) {
     SPrefStore::SetStringArray(PrefKeys::ShopItem, dishIds, PrefKeys::ShopItemSplit);
 }
 
-DateTicks PlayerInfo::ShopUpdateTime() const { return SPrefStore::GetDateTime(PrefKeys::ShopUpdate, 0); }
+engine::DateTime PlayerInfo::ShopUpdateTime() const {
+    return SPrefStore::GetDateTime(PrefKeys::ShopUpdate, engine::DateTime::MinValue());
+}
 
-void PlayerInfo::SetShopUpdateTime(DateTicks ticks) { SPrefStore::SetDateTime(PrefKeys::ShopUpdate, ticks); }
+void PlayerInfo::SetShopUpdateTime(engine::DateTime when) { SPrefStore::SetDateTime(PrefKeys::ShopUpdate, when); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/ui/Listeners.h"
 #include "game/core/Singleton.h"
 #include "game/data/Enums.h"
@@ -42,8 +43,8 @@ public:
 
     const std::string& PlayerName() const { return playerName; }
     void SetPlayerName(const std::string& name);
-    DateTicks BornTime() const { return bornTime; }
-    void SetBornTime(DateTicks ticks);
+    engine::DateTime BornTime() const { return bornTime; }
+    void SetBornTime(engine::DateTime when);
     bool HasAgreement() const { return hasAgreement; }
     void SetHasAgreement(bool agreed);
     std::int32_t CaishenCollectTimes() const { return caishenCollectTimes; }
@@ -53,8 +54,8 @@ public:
     // The recipe shop's offer and its last refresh, read from the store when asked for.
     std::vector<std::string> GetShop() const;
     void SetShop(const std::vector<std::string>& dishIds);
-    DateTicks ShopUpdateTime() const;
-    void SetShopUpdateTime(DateTicks ticks);
+    engine::DateTime ShopUpdateTime() const;
+    void SetShopUpdateTime(engine::DateTime when);
     // The recipe shop's refresh (UpdateShopItem) is added with the recipe shop, which owns the draw.
 
 private:
@@ -63,7 +64,7 @@ private:
     std::int64_t coin = 0;
     std::int64_t money = 0;
     std::string playerName;
-    DateTicks bornTime = 0;
+    engine::DateTime bornTime = engine::DateTime::MinValue();
     bool hasAgreement = false;
     std::int32_t caishenCollectTimes = 0;
     bool isShowRed = true;

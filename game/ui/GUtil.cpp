@@ -23,8 +23,7 @@ std::shared_ptr<const engine::Sprite> GUtil::GetSprite(const std::string& imageN
 
 std::shared_ptr<const engine::Sprite> GUtil::GetSprite(const std::string& imageName, int gameFolderNum) {
     if (gameFolderNum == -1) return GetSprite(imageName);
-    const std::filesystem::path index =
-        engine::Resources::Root() / kAtlas / (std::string(kAtlas) + ".json");
+    const std::filesystem::path index = engine::Resources::Root() / kAtlas / (std::string(kAtlas) + ".json");
     if (!std::filesystem::exists(index)) return nullptr;
     auto atlas = engine::SpriteAtlas::Load(index.string());
     return atlas ? atlas->Find(imageName) : nullptr;
@@ -35,7 +34,8 @@ bool GUtil::IsNetworkConnected() {
     if (getifaddrs(&list) != 0) return false;
     bool up = false;
     for (ifaddrs* a = list; a && !up; a = a->ifa_next)
-        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+             !(a->ifa_flags & IFF_LOOPBACK);
     freeifaddrs(list);
     return up;
 }

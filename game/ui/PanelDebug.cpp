@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationManager.h"
 #include "game/ui/PoolManager.h"
@@ -62,12 +63,20 @@ void PanelDebug::ScrollToBottom() {
     rt.anchorMax = {1, 1};
     rt.pivot = {0.5f, 1};
     rt.sizeDelta = {width - view.x, height};
-    rt.anchoredPosition = {rt.anchoredPosition.x, height - viewHeight, rt.anchoredPosition.z};
+    engine::GameObject* scrollView = viewport->parent();
+    if (auto* scroll = scrollView ? scrollView->GetComponent<engine::ScrollRect>() : nullptr) {
+        scroll->StopMovement();
+        scroll->setVerticalNormalizedPosition(0);
+    } else {
+        rt.anchoredPosition = {rt.anchoredPosition.x, height - viewHeight, rt.anchoredPosition.z};
+    }
 }
+
+void PanelDebug::Install() { ApplicationManager::DebugPanelFactory() = &PanelDebug::Create; }
 
 namespace {
 const bool installed = [] {
-    ApplicationManager::DebugPanelFactory() = &PanelDebug::Create;
+    PanelDebug::Install();
     return true;
 }();
 }  // namespace

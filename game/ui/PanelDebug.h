@@ -20,6 +20,8 @@ public:
 
     // Builds the panel (hidden by the caller); throws when the template or its text is missing.
     static std::unique_ptr<DebugPanelView> Create();
+    // Makes Create the application manager's debug panel factory (done once at program start).
+    static void Install();
 
     explicit PanelDebug(engine::GameObject* panel);
 

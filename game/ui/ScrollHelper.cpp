@@ -28,7 +28,8 @@ bool ScrollHelper::GoesToInner(const engine::PointerEventData& eventData) const 
 }
 
 bool ScrollHelper::IsRowClick(const engine::PointerEventData& eventData, double now) const {
-    return now - downTime < kClickTime && engine::Vec2::Distance(eventData.position, clickPos) < kClickDistance;
+    return now - downTime < kClickTime &&
+           engine::Vec2::Distance(eventData.position, clickPos) < kClickDistance;
 }
 
 void ScrollHelper::OnPointerDown(engine::PointerEventData& eventData) {
@@ -41,12 +42,14 @@ void ScrollHelper::OnPointerClick(engine::PointerEventData& eventData) {
 }
 
 void ScrollHelper::OnBeginDrag(engine::PointerEventData& eventData) {
-    auto* h = HandlerOn<engine::IBeginDragHandler>(GoesToInner(eventData) ? content.get() : scrollRect.get(), this);
+    auto* h =
+        HandlerOn<engine::IBeginDragHandler>(GoesToInner(eventData) ? content.get() : scrollRect.get(), this);
     if (h) h->OnBeginDrag(eventData);
 }
 
 void ScrollHelper::OnDrag(engine::PointerEventData& eventData) {
-    auto* h = HandlerOn<engine::IDragHandler>(GoesToInner(eventData) ? content.get() : scrollRect.get(), this);
+    auto* h =
+        HandlerOn<engine::IDragHandler>(GoesToInner(eventData) ? content.get() : scrollRect.get(), this);
     if (h) h->OnDrag(eventData);
 }
 

@@ -175,8 +175,8 @@ void SoundManger::ReturnToIdle(const PlayerPtr& player) {
     Erase(_soundPlayerPlaying, player);
     Erase(_soundPlayOver, player);
     player->Clear();
-    if (player->_audioSource && std::find(_soundPlayerEmptys.begin(), _soundPlayerEmptys.end(), player) ==
-                                    _soundPlayerEmptys.end())
+    if (player->_audioSource &&
+        std::find(_soundPlayerEmptys.begin(), _soundPlayerEmptys.end(), player) == _soundPlayerEmptys.end())
         _soundPlayerEmptys.push_back(player);
 }
 

@@ -34,9 +34,9 @@ public:
     bool _bMute = false;       // music muted
     bool _bMuteSound = false;  // effects muted
     std::map<std::string, std::shared_ptr<CSoundInfo>> _soundMusicList;
-    std::deque<PlayerPtr> _soundPlayerEmptys;   // idle, reused first in first out
-    std::vector<PlayerPtr> _soundPlayerPlaying; // in start order
-    std::vector<PlayerPtr> _soundPlayOver;      // finished or fading out
+    std::deque<PlayerPtr> _soundPlayerEmptys;    // idle, reused first in first out
+    std::vector<PlayerPtr> _soundPlayerPlaying;  // in start order
+    std::vector<PlayerPtr> _soundPlayOver;       // finished or fading out
     float _fConfigMusicVolume = 1;
     float _fConfigSoundVolume = 1;
     int _instIDMax = 1;

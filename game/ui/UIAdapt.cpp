@@ -19,11 +19,15 @@ void UIAdapt::OnAdapt() {
         case UIAdaptType::TopPos:
             rt.anchoredPosition = {rt.anchoredPosition.xy() - topOffset, rt.anchoredPosition.z};
             break;
-        case UIAdaptType::TopSize: rt.sizeDelta += topOffset; break;
+        case UIAdaptType::TopSize:
+            rt.sizeDelta += topOffset;
+            break;
         case UIAdaptType::ButtomPos:
             rt.anchoredPosition = {rt.anchoredPosition.xy() + buttomOffset, rt.anchoredPosition.z};
             break;
-        case UIAdaptType::ButtomSize: rt.sizeDelta += buttomOffset; break;
+        case UIAdaptType::ButtomSize:
+            rt.sizeDelta += buttomOffset;
+            break;
     }
 }
 

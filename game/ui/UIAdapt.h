@@ -25,7 +25,10 @@ public:
 
     void OnAdapt();
     // Forget the offsets (tests; a new scene with other insets).
-    static void ResetOffsets() { hasInit = false; topOffset = buttomOffset = {}; }
+    static void ResetOffsets() {
+        hasInit = false;
+        topOffset = buttomOffset = {};
+    }
 
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
 

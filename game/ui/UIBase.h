@@ -13,7 +13,9 @@ namespace engine {
 class Button;
 class Canvas;
 class Image;
+class ScrollRect;
 class Text;
+class Toggle;
 }  // namespace engine
 
 namespace game {
@@ -28,8 +30,10 @@ public:
     // Child name -> object or component; filled on first lookup (a missing component is cached too).
     std::map<std::string, engine::Ref<engine::GameObject>> objects;
     std::map<std::string, engine::Ref<engine::Button>> buttons;
+    std::map<std::string, engine::Ref<engine::Toggle>> toggles;
     std::map<std::string, engine::Ref<engine::Image>> images;
     std::map<std::string, engine::Ref<engine::Text>> texts;
+    std::map<std::string, engine::Ref<engine::ScrollRect>> scrollRects;
 
     virtual void OnInit() {}
     virtual void OnDestory() {}
@@ -38,13 +42,19 @@ public:
     engine::GameObject* GetObject(const std::string& name);
     // The named child's component; nullptr (logged) when the child has none.
     engine::Button* GetButton(const std::string& name);
+    engine::Toggle* GetToogle(const std::string& name);
     engine::Image* GetImage(const std::string& name);
     engine::Text* GetText(const std::string& name);
+    engine::ScrollRect* GetScrollRect(const std::string& name);
 
     // Adds a click action to the named (or given) button; returns the id RemoveOnClickListener takes, or 0
     // when there is no button.
     int AddOnClickListener(const std::string& name, std::function<void()> action);
     int AddOnClickListener(engine::Button* button, std::function<void()> action);
+    // The same for toggles: the action gets the new on/off value.
+    int AddOnClickListener(const std::string& name, std::function<void(bool)> action);
+    int AddOnClickListener(engine::Toggle* toggle, std::function<void(bool)> action);
+    // Removes an action from the named child's button, or from its toggle when it has no button.
     void RemoveOnClickListener(const std::string& name, int actionId);
 
     virtual void Dispose() {}

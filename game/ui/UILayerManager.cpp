@@ -14,12 +14,18 @@ LK_REGISTER_COMPONENT(UILayerManager);
 
 engine::GameObject* UILayerManager::LayerParent(const UICameraData& data, UIType type) {
     switch (type) {
-        case UIType::GameUI: return data.m_GameUILayerParent.get();
-        case UIType::Fixed: return data.m_FixedLayerParent.get();
-        case UIType::Normal: return data.m_NormalLayerParent.get();
-        case UIType::TopBar: return data.m_TopbarLayerParent.get();
-        case UIType::Upper: return data.m_UpperParent.get();
-        case UIType::PopUp: return data.m_PopUpLayerParent.get();
+        case UIType::GameUI:
+            return data.m_GameUILayerParent.get();
+        case UIType::Fixed:
+            return data.m_FixedLayerParent.get();
+        case UIType::Normal:
+            return data.m_NormalLayerParent.get();
+        case UIType::TopBar:
+            return data.m_TopbarLayerParent.get();
+        case UIType::Upper:
+            return data.m_UpperParent.get();
+        case UIType::PopUp:
+            return data.m_PopUpLayerParent.get();
     }
     return nullptr;
 }

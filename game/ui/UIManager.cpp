@@ -138,8 +138,10 @@ UIWindowBase* UIManager::CreateUIWindow(const std::string& UIName) {
     if (!go) throw std::runtime_error("PoolManager 加载失败：" + UIName);
     auto* ui = go->GetComponent<UIWindowBase>();
     if (!ui) {
-        if (s_builder) engine::Scene::Destroy(go);
-        else PoolManager::Destory(go);
+        if (s_builder)
+            engine::Scene::Destroy(go);
+        else
+            PoolManager::Destory(go);
         throw std::runtime_error(UIName + " template has no UIWindowBase component");
     }
     ui->UIName = UIName;
@@ -151,7 +153,8 @@ UIWindowBase* UIManager::CreateUIWindow(const std::string& UIName) {
     return ui;
 }
 
-UIWindowBase* UIManager::OpenUIWindow(const std::string& UIName, const UICallBack& callBack, const UIArgs& objs) {
+UIWindowBase* UIManager::OpenUIWindow(const std::string& UIName, const UICallBack& callBack,
+                                      const UIArgs& objs) {
     UIWindowBase* ui = GetHideUI(UIName);
     if (!ui) ui = CreateUIWindow(UIName);
     RemoveHideUI(ui);
@@ -177,7 +180,8 @@ void UIManager::CloseUIWindow(const std::string& uiName, bool isPlayAnim, const 
     CloseUIWindow(ui, isPlayAnim, callBack, objs);
 }
 
-void UIManager::CloseUIWindow(UIWindowBase* ui, bool isPlayAnim, const UICallBack& callBack, const UIArgs& objs) {
+void UIManager::CloseUIWindow(UIWindowBase* ui, bool isPlayAnim, const UICallBack& callBack,
+                              const UIArgs& objs) {
     RemoveUI(ui);
     if (!isPlayAnim) {
         CloseComplete(ui, objs);
@@ -203,13 +207,17 @@ void UIManager::CloseComplete(UIWindowBase* ui, const UIArgs& objs) {
 void UIManager::CloseUIWindowByDestory(UIWindowBase* ui) {
     RemoveUI(ui);
     GetUIStackManager()->OnUIClose(ui);
-    if (s_disposer) s_disposer(ui->gameObject(), false);
-    else PoolManager::Destory(ui->gameObject());
+    if (s_disposer)
+        s_disposer(ui->gameObject(), false);
+    else
+        PoolManager::Destory(ui->gameObject());
 }
 
 void UIManager::ShowUI(const std::string& uiName) {
-    if (UIWindowBase* ui = GetUI(uiName)) ShowUI(ui);
-    else Log::Error("UIManager is not find -> " + uiName);
+    if (UIWindowBase* ui = GetUI(uiName))
+        ShowUI(ui);
+    else
+        Log::Error("UIManager is not find -> " + uiName);
 }
 
 void UIManager::ShowUI(UIWindowBase* ui) {
@@ -223,8 +231,10 @@ void UIManager::ShowUI(UIWindowBase* ui) {
 }
 
 void UIManager::HideUI(const std::string& uiName) {
-    if (UIWindowBase* ui = GetUI(uiName)) HideUI(ui);
-    else Log::Error("UIManager is not find -> " + uiName);
+    if (UIWindowBase* ui = GetUI(uiName))
+        HideUI(ui);
+    else
+        Log::Error("UIManager is not find -> " + uiName);
 }
 
 void UIManager::HideUI(UIWindowBase* ui) {
@@ -272,8 +282,9 @@ void UIManager::CloseAllUIWindowExcept(const std::string& keep1, const std::stri
         DisposeObject(ui, isRecycle);
     }
     showUIs.clear();
-    if (first) AddUI(first.get());
-    if (second) AddUI(second.get());
+    // Back into the table as they were (a window hidden with HideUI stays hidden).
+    if (first) showUIs[first->name()].push_back(first);
+    if (second) showUIs[second->name()].push_back(second);
 }
 
 UIWindowBase* UIManager::GetUI(const std::string& uiName) {
@@ -318,15 +329,20 @@ void UIManager::DisposeObject(UIWindowBase* ui, bool isRecycle) {
     // layer would then reach a destroyed window.
     if (UIStackManager* stacks = GetUIStackManager()) stacks->OnUIClose(ui);
     GameObject* go = ui->gameObject();
-    if (s_disposer) s_disposer(go, isRecycle);
-    else if (isRecycle) PoolManager::DestoryByRecycle(go, true);
-    else PoolManager::Destory(go);
+    if (s_disposer)
+        s_disposer(go, isRecycle);
+    else if (isRecycle)
+        PoolManager::DestoryByRecycle(go, true);
+    else
+        PoolManager::Destory(go);
 }
 
 void UIManager::DestotyUI(UIWindowBase* ui, bool isRecycle) {
     if (!ui) return;
-    if (IsExitShowUI(ui)) RemoveUI(ui);
-    else if (IsExitHindeUI(ui)) RemoveHideUI(ui);
+    if (IsExitShowUI(ui))
+        RemoveUI(ui);
+    else if (IsExitHindeUI(ui))
+        RemoveHideUI(ui);
     UISystemManager::Dispatch(ui, UIEvent::OnDestroy);
     DisposeObject(ui, isRecycle);
 }

@@ -1,4 +1,5 @@
-// The window manager: builds windows by name, keeps them shown or hidden for reuse, and runs their life steps.
+// The window manager: builds windows by name, keeps them shown or hidden for reuse, and runs their life
+// steps.
 #pragma once
 #include <functional>
 #include <map>
@@ -48,8 +49,8 @@ public:
 
     static UIWindowBase* OpenUIWindow(const std::string& UIName, const UICallBack& callBack = {},
                                       const UIArgs& objs = {});
-    static void CloseUIWindow(const std::string& uiName, bool isPlayAnim = true, const UICallBack& callBack = {},
-                              const UIArgs& objs = {});
+    static void CloseUIWindow(const std::string& uiName, bool isPlayAnim = true,
+                              const UICallBack& callBack = {}, const UIArgs& objs = {});
     static void CloseUIWindow(UIWindowBase* ui, bool isPlayAnim = true, const UICallBack& callBack = {},
                               const UIArgs& objs = {});
     static void CloseUIWindowByDestory(UIWindowBase* ui);
@@ -63,7 +64,8 @@ public:
     static void ShowOtherUI(const std::string& uiName);
     static void CloseAllUI(bool isPlayAnim = true);
     static void CloseLastUI(UIType type);
-    static void CloseAllUIWindowExcept(const std::string& keep1, const std::string& keep2, bool isRecycle = true);
+    static void CloseAllUIWindowExcept(const std::string& keep1, const std::string& keep2,
+                                       bool isRecycle = true);
 
     static UIWindowBase* GetUI(const std::string& uiName);
     static UIWindowBase* GetHideUI(const std::string& UIName);
@@ -95,7 +97,8 @@ public:
         return dynamic_cast<T*>(OpenUIWindow(NameOf<T>()));
     }
     template <class T>
-    static void CloseUIWindow(bool isPlayAnim = true, const UICallBack& callBack = {}, const UIArgs& objs = {}) {
+    static void CloseUIWindow(bool isPlayAnim = true, const UICallBack& callBack = {},
+                              const UIArgs& objs = {}) {
         CloseUIWindow(NameOf<T>(), isPlayAnim, callBack, objs);
     }
     template <class T>

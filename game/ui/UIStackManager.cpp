@@ -15,12 +15,17 @@ LK_REGISTER_COMPONENT(UIStackManager);
 
 std::vector<engine::Ref<UIWindowBase>>* UIStackManager::StackOf(UIType type) {
     switch (type) {
-        case UIType::Fixed: return &fixedStack;
-        case UIType::Normal: return &normalStack;
-        case UIType::TopBar: return &topBarStack;
-        case UIType::PopUp: return &popupStack;
+        case UIType::Fixed:
+            return &fixedStack;
+        case UIType::Normal:
+            return &normalStack;
+        case UIType::TopBar:
+            return &topBarStack;
+        case UIType::PopUp:
+            return &popupStack;
         case UIType::GameUI:
-        case UIType::Upper: return nullptr;
+        case UIType::Upper:
+            return nullptr;
     }
     return nullptr;
 }
@@ -40,7 +45,9 @@ void UIStackManager::OnUIClose(UIWindowBase* ui) {
 
 UIWindowBase* UIStackManager::GetLastUI(UIType type) {
     auto* stack = StackOf(type);
-    if (!stack) throw std::runtime_error(std::string("CloseLastUIWindow does not support GameUI -> ") + UITypeName(type));
+    if (!stack)
+        throw std::runtime_error(std::string("CloseLastUIWindow does not support GameUI -> ") +
+                                 UITypeName(type));
     // Windows destroyed behind the manager's back leave dead entries; drop them here.
     std::erase_if(*stack, [](auto& r) { return !r; });
     return stack->empty() ? nullptr : stack->back().get();

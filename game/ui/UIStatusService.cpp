@@ -9,7 +9,9 @@ namespace game {
 
 engine::Behaviour* UIStatusService::OpenUI(const std::string& name) { return UIManager::OpenUIWindow(name); }
 
-engine::Behaviour* UIStatusService::CreateUI(const std::string& name) { return UIManager::CreateUIWindow(name); }
+engine::Behaviour* UIStatusService::CreateUI(const std::string& name) {
+    return UIManager::CreateUIWindow(name);
+}
 
 void UIStatusService::CloseUI(engine::Behaviour* window, bool isPlayAnim) {
     if (auto* ui = dynamic_cast<UIWindowBase*>(window)) UIManager::CloseUIWindow(ui, isPlayAnim);
@@ -31,9 +33,13 @@ void UIStatusService::InitWindowManager() {
     IApplicationStatus::SetUIService(&Inst());
 }
 
+void UIStatusService::Install() {
+    ApplicationManager::WindowManagerInit() = &UIStatusService::InitWindowManager;
+}
+
 namespace {
 const bool installed = [] {
-    ApplicationManager::WindowManagerInit() = &UIStatusService::InitWindowManager;
+    UIStatusService::Install();
     return true;
 }();
 }  // namespace

@@ -14,6 +14,8 @@ public:
     static UIStatusService& Inst();
     // What the application manager runs as "initialise the window manager".
     static void InitWindowManager();
+    // Puts InitWindowManager into the application manager's start-up (done once at program start).
+    static void Install();
 };
 
 }  // namespace game

@@ -23,7 +23,8 @@ void UIStrench::Start() {
 void UIStrench::Btn_Arrow() {
     const bool wasWide = isOn;
     if (rect)
-        engine::DOSizeDelta(rect->rect(), wasWide ? kNarrowSize : kWideSize, kDuration).SetEase(engine::Ease::OutQuad);
+        engine::DOSizeDelta(rect->rect(), wasWide ? kNarrowSize : kWideSize, kDuration)
+            .SetEase(engine::Ease::OutQuad);
     isOn = !isOn;
     if (narrow) narrow->rect().localScale = wasWide ? engine::Vec3(-1, 1, 1) : engine::Vec3(1, 1, 1);
 }

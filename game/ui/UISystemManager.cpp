@@ -31,7 +31,8 @@ void UISystemManager::RegisterEvent(const std::string& uiName, UIEvent uiEvent, 
 void UISystemManager::RemoveEvent(const std::string& uiName, UIEvent uiEvent, const UICallBack& callBack) {
     auto byName = singleUIEvents.find(uiName);
     if (byName == singleUIEvents.end() || !byName->second.count(uiEvent)) {
-        engine::Log::Error("RemoveEvent 不存在的事件！ UIName " + uiName + " UIEvent " + UIEventName(uiEvent));
+        engine::Log::Error("RemoveEvent 不存在的事件！ UIName " + uiName + " UIEvent " +
+                           UIEventName(uiEvent));
         return;
     }
     byName->second[uiEvent].Remove(callBack);
@@ -57,7 +58,8 @@ void UISystemManager::Dispatch(UIWindowBase* ui, UIEvent uiEvent, const UIArgs& 
     const std::string name = ui->name();
     if (auto it = allUIEvents.find(uiEvent); it != allUIEvents.end()) RunGuarded(it->second, ui, objs);
     if (auto byName = singleUIEvents.find(name); byName != singleUIEvents.end())
-        if (auto it = byName->second.find(uiEvent); it != byName->second.end()) RunGuarded(it->second, ui, objs);
+        if (auto it = byName->second.find(uiEvent); it != byName->second.end())
+            RunGuarded(it->second, ui, objs);
 }
 
 void UISystemManager::Clear() {

@@ -7,20 +7,35 @@ namespace game {
 
 const char* UITypeName(UIType type) {
     switch (type) {
-        case UIType::GameUI: return "GameUI";
-        case UIType::Fixed: return "Fixed";
-        case UIType::Normal: return "Normal";
-        case UIType::TopBar: return "TopBar";
-        case UIType::Upper: return "Upper";
-        case UIType::PopUp: return "PopUp";
+        case UIType::GameUI:
+            return "GameUI";
+        case UIType::Fixed:
+            return "Fixed";
+        case UIType::Normal:
+            return "Normal";
+        case UIType::TopBar:
+            return "TopBar";
+        case UIType::Upper:
+            return "Upper";
+        case UIType::PopUp:
+            return "PopUp";
     }
     return "?";
 }
 
 const char* UIEventName(UIEvent event) {
-    static const char* names[] = {"OnOpen",     "OnOpened",         "OnClose",            "OnClosed",
-                                  "OnHide",     "OnShow",           "OnInit",             "OnDestroy",
-                                  "OnRefresh",  "OnStartEnterAnim", "OnCompleteEnterAnim", "OnStartExitAnim",
+    static const char* names[] = {"OnOpen",
+                                  "OnOpened",
+                                  "OnClose",
+                                  "OnClosed",
+                                  "OnHide",
+                                  "OnShow",
+                                  "OnInit",
+                                  "OnDestroy",
+                                  "OnRefresh",
+                                  "OnStartEnterAnim",
+                                  "OnCompleteEnterAnim",
+                                  "OnStartExitAnim",
                                   "OnCompleteExitAnim"};
     int i = static_cast<int>(event);
     return i >= 0 && i < 13 ? names[i] : "?";

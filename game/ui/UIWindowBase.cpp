@@ -28,8 +28,10 @@ void UIWindowBase::Read(const engine::Json& fields, engine::TemplateContext& ctx
     cameraKey = fields.value("cameraKey", cameraKey);
     posZ = fields.value("posZ", posZ);
     if (auto it = fields.find("UIType"); it != fields.end()) {
-        if (it->is_number_integer()) UIType = UITypeFromText(std::to_string(it->get<int>()), UIType);
-        else if (it->is_string()) UIType = UITypeFromText(it->get<std::string>(), UIType);
+        if (it->is_number_integer())
+            UIType = UITypeFromText(std::to_string(it->get<int>()), UIType);
+        else if (it->is_string())
+            UIType = UITypeFromText(it->get<std::string>(), UIType);
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(DailyTest, NoLogoutTimeOrAnUnreadableOneMakesAResetDue) {
     SPrefStore::SetString("LAST_LOGOUT_TIME", "garbage");
     EXPECT_TRUE(probe->CheckDailyUpdate());
     probe->UpdateLogoutTime();
-    EXPECT_EQ(SPrefStore::GetDateTime("LAST_LOGOUT_TIME"), DateTime::FromCalendar(2025, 3, 5, 10).Ticks());
+    EXPECT_EQ(SPrefStore::GetDateTime("LAST_LOGOUT_TIME"), DateTime::FromCalendar(2025, 3, 5, 10));
     EXPECT_FALSE(probe->CheckDailyUpdate());
     EXPECT_TRUE(log.Contains("不用更新每日数据"));
 }
@@ -76,7 +76,7 @@ TEST_F(DailyTest, PauseStoresTheLogoutTimeResumeDoesNot) {
     probe->OnApplicationPause(false);
     EXPECT_EQ(SPrefStore::GetDateTime("LAST_LOGOUT_TIME"), stored);
     probe->OnApplicationQuit();
-    EXPECT_EQ(SPrefStore::GetDateTime("LAST_LOGOUT_TIME"), DateTime::FromCalendar(2025, 3, 5, 11).Ticks());
+    EXPECT_EQ(SPrefStore::GetDateTime("LAST_LOGOUT_TIME"), DateTime::FromCalendar(2025, 3, 5, 11));
 }
 
 TEST_F(DailyTest, MidnightStartingAMondayRunsBothHooksOnceAfterTheWait) {

@@ -88,4 +88,48 @@ TEST(ExcelReadErrors, BrokenWorkbooksNameTheFileAndTheReason) {
     EXPECT_THROW(ExcelRead::ReadExcel(tmp.dir + "/missing.xlsx", c, r, 0), ExcelError);
 }
 
+// Hand-made packages with damaged parts: each is refused with a reason, never read as garbage.
+TEST(ExcelReadErrors, DamagedPartsAreRefusedWithAReason) {
+    const std::string wb =
+        R"(<workbook xmlns:r="r"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const std::string rels = R"(<Relationships><Relationship Id="rId1" Type="x/worksheet" Target="worksheets/sheet1.xml"/>)"
+                             R"(<Relationship Id="rId2" Type="x/sharedStrings" Target="/xl/sharedStrings.xml"/></Relationships>)";
+    const std::string sst = R"(<sst><si><t>only</t></si></sst>)";
+    struct Case {
+        const char* what;
+        std::string sheet;
+        const char* reason;
+    } cases[] = {
+        {"truncated sheet", R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c>)", "is not XML"},
+        {"shared string past the end", R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>7</v></c></row></sheetData></worksheet>)",
+         "shared string '7' does not exist"},
+        {"cell of another row", R"(<worksheet><sheetData><row r="1"><c r="A2"><v>1</v></c></row></sheetData></worksheet>)",
+         "bad cell reference 'A2'"},
+        {"row past the sheet's limit", R"(<worksheet><sheetData><row r="9999999"><c><v>1</v></c></row></sheetData></worksheet>)",
+         "bad row number"},
+        {"column past the limit", R"(<worksheet><sheetData><row r="1"><c r="ZZZZ1"><v>1</v></c></row></sheetData></worksheet>)",
+         "bad cell reference"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProfile tmp;
+        std::string path = tmp.dir + "/raw.xlsx";
+        int err = 0;
+        zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_NE(z, nullptr);
+        for (auto [name, data] : {std::pair<const char*, const std::string*>{"xl/workbook.xml", &wb},
+                                  {"xl/_rels/workbook.xml.rels", &rels}, {"xl/sharedStrings.xml", &sst},
+                                  {"xl/worksheets/sheet1.xml", &c.sheet}})
+            zip_file_add(z, name, zip_source_buffer(z, data->data(), data->size(), 0), ZIP_FL_OVERWRITE);
+        ASSERT_EQ(zip_close(z), 0);
+        int columns = 0, rows = 0;
+        try {
+            ExcelRead::ReadExcel(path, columns, rows, 0);
+            ADD_FAILURE() << "read without an error";
+        } catch (const ExcelError& e) {
+            EXPECT_NE(e.reason.find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/TemplateContext.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataTool.h"
 #include "game/data/GameScene.h"
 #include "game/data/LanguageCompoment.h"
@@ -127,6 +128,20 @@ TEST_F(LanguageTest, LanguageCompomentFillsTextsAndPictures) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Type of Text not find : bare"));
     game::LanguageCompoment::findText = nullptr;
     game::LanguageCompoment::findImage = nullptr;
+}
+
+TEST_F(LanguageTest, LanguageCompomentUsesTheObjectsTextWidget) {
+    LanguageManager::SetSceneLanguage(Language::English);
+    engine::Engine eng;
+    engine::GameObject* go = eng.scene().CreateObject("title");
+    auto* label = go->AddComponent<engine::Text>();
+    label->fontSize = 30;
+    auto* lang = go->AddComponent<game::LanguageCompoment>();
+    lang->languageKey = "kcwa";
+    lang->fontScale = 0.8f;
+    eng.Step(1 / 60.f);
+    EXPECT_EQ(label->text(), "Once");
+    EXPECT_EQ(label->fontSize, 24);
 }
 
 TEST(GameScene, FixedTextsFollowTheScenesOwnLanguage) {

@@ -39,10 +39,11 @@ TEST_F(SPrefStoreTest, StoredFormsAreTheFixedTexts) {
     SPrefStore::SetBool("b", true);
     EXPECT_EQ(SPrefStore::GetInt("b"), 1);
     // 12:00:00.1234567 on 2024-03-07.
-    const game::DateTicks noon = 638454096001234567;
+    const engine::DateTime noon = engine::DateTime::FromCalendar(2024, 3, 7, 12).AddTicks(1234567);
     SPrefStore::SetDateTime(PrefKeys::offlineTime, noon);
     EXPECT_EQ(SPrefStore::GetString(PrefKeys::offlineTime), "638454096001234567");
     EXPECT_EQ(SPrefStore::GetDateTime(PrefKeys::offlineTime), noon);
+    EXPECT_EQ(SPrefStore::GetDateTime(PrefKeys::offlineTime).Millisecond(), 123);
 }
 
 TEST_F(SPrefStoreTest, ReadsBackAndDefaults) {
@@ -84,7 +85,7 @@ TEST_F(SPrefStoreTest, TextsThatDoNotParseGiveTheDefaultWithAWarning) {
         SPrefStore::SetString("v", c.stored);
         LogCapture log;
         if (c.isDate)
-            EXPECT_EQ(SPrefStore::GetDateTime("v", 77), 77);
+            EXPECT_EQ(SPrefStore::GetDateTime("v", engine::DateTime(77)).Ticks(), 77);
         else
             EXPECT_EQ(SPrefStore::GetLong("v", 77), 77);
         EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
@@ -134,10 +135,11 @@ TEST_F(SPrefStoreTest, WrappersReadOnceAndWriteThrough) {
     agreed.SetData(true);
     EXPECT_TRUE(game::LocalBool(std::string(PrefKeys::G_hasAgreement)).Data());
 
-    game::LocalDateTime due(std::string(PrefKeys::OnlineTime), 11);
-    EXPECT_EQ(due.Data(), 11);
-    due.SetData(638454096001234567);
-    EXPECT_EQ(game::LocalDateTime(std::string(PrefKeys::OnlineTime)).Data(), 638454096001234567);
+    game::LocalDateTime due(std::string(PrefKeys::OnlineTime), engine::DateTime(11));
+    EXPECT_EQ(due.Data().Ticks(), 11);
+    due.SetData(engine::DateTime(638454096001234567));
+    EXPECT_EQ(game::LocalDateTime(std::string(PrefKeys::OnlineTime)).Data().Ticks(), 638454096001234567);
+    EXPECT_EQ(game::LocalDateTime(std::string(PrefKeys::born)).Data(), engine::DateTime::MinValue());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(PlayerInfoTest, FreshStoreGivesTheDefaults) {
     EXPECT_EQ(p.PlayerName(), "聚香居");
     EXPECT_FALSE(p.HasAgreement());
     EXPECT_TRUE(p.IsShowRed());
-    EXPECT_EQ(p.BornTime(), 0);
+    EXPECT_EQ(p.BornTime(), engine::DateTime::MinValue());
     EXPECT_TRUE(p.IsEnough(5000, Currency::Coin));
     EXPECT_FALSE(p.IsEnough(5001, Currency::Coin));
     EXPECT_FALSE(p.IsEnough(1, 2));
@@ -79,11 +79,11 @@ TEST_F(PlayerInfoTest, EveryChangeIsStoredAndReadBackAfterARestart) {
         p.SetPlayerName("Lantern");
         EXPECT_EQ(heardName, "Lantern");
         p.SetHasAgreement(true);
-        p.SetBornTime(630'000'000'000'000'000);
+        p.SetBornTime(engine::DateTime(630'000'000'000'000'000));
         p.SetCaishenCollectTimes(3);
         p.SetIsShowRed(false);
         p.SetShop({"c_mpdf", "h_cyg"});
-        p.SetShopUpdateTime(640'000'000'000'000'000);
+        p.SetShopUpdateTime(engine::DateTime(640'000'000'000'000'000));
     }
     EXPECT_EQ(SPrefStore::GetString("G_Coin_Index"), "3766");
     PlayerInfo::ResetInst();
@@ -92,11 +92,11 @@ TEST_F(PlayerInfoTest, EveryChangeIsStoredAndReadBackAfterARestart) {
     EXPECT_EQ(again.Money(), 150);
     EXPECT_EQ(again.PlayerName(), "Lantern");
     EXPECT_TRUE(again.HasAgreement());
-    EXPECT_EQ(again.BornTime(), 630'000'000'000'000'000);
+    EXPECT_EQ(again.BornTime(), engine::DateTime(630'000'000'000'000'000));
     EXPECT_EQ(again.CaishenCollectTimes(), 3);
     EXPECT_FALSE(again.IsShowRed());
     EXPECT_EQ(again.GetShop(), (std::vector<std::string>{"c_mpdf", "h_cyg"}));
-    EXPECT_EQ(again.ShopUpdateTime(), 640'000'000'000'000'000);
+    EXPECT_EQ(again.ShopUpdateTime(), engine::DateTime(640'000'000'000'000'000));
 }
 
 TEST_F(PlayerInfoTest, AStoredBalanceThatDoesNotParseFallsBackToTheDefault) {

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "data/TempProfile.h"
 #include "engine/core/LogCapture.h"
@@ -119,15 +121,35 @@ TEST(Prefs, ManyWritesKeepTheLogBounded) {
     auto opened = Prefs::Open(profile.dir);
     for (int i = 0; i < 20000; ++i) opened.prefs->SetInt("k" + std::to_string(i % 50), i);
     // A write burst outruns the background checkpointer; the one on pause catches up, and the next write
-    // starts the log over and cuts it back.
-    opened.prefs->Checkpoint();
-    opened.prefs->SetInt("after", 1);
-    EXPECT_LT(fs::file_size(profile.dir + "/prefs.db-wal"), 8u << 20);
+    // starts the log over and cuts it back (unless it just met the background connection: then the next one).
+    std::string wal = profile.dir + "/prefs.db-wal";
+    for (int attempt = 0; attempt < 20 && fs::file_size(wal) >= 8u << 20; ++attempt) {
+        opened.prefs->Checkpoint();
+        opened.prefs->SetInt("after", attempt);
+    }
+    EXPECT_LT(fs::file_size(wal), 8u << 20);
     EXPECT_EQ(opened.prefs->GetInt("k49"), 19999);
 }
 
+// Without the pause checkpoint: once writes pause, the background connection folds the log in and the next
+// write starts it over.
+TEST(Prefs, BackgroundCheckpointsLetTheLogStartOver) {
+    lktest::TempProfile profile;
+    auto opened = Prefs::Open(profile.dir);
+    for (int i = 0; i < 3000; ++i) opened.prefs->SetInt("k" + std::to_string(i % 50), i);
+    std::string wal = profile.dir + "/prefs.db-wal";
+    ASSERT_GT(fs::file_size(wal), 6u << 20);
+    bool restarted = false;
+    for (int tries = 0; tries < 40 && !restarted; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        opened.prefs->SetInt("tick", tries);
+        restarted = fs::file_size(wal) <= 4u << 20;
+    }
+    EXPECT_TRUE(restarted) << "the log still holds " << fs::file_size(wal) << " bytes";
+}
+
 // Child side of the kill test: writes numbered keys and reports each returned write on a pipe.
-TEST(PrefsKill, ChildWriter) {
+TEST(PrefsKill, DISABLED_ChildWriter) {
     const char* dir = std::getenv("LK_PREFS_CHILD_DIR");
     const char* fdText = std::getenv("LK_PREFS_CHILD_FD");
     if (!dir || !fdText) GTEST_SKIP() << "runs only as the child of PrefsKill.WritesThatReturnedSurviveSigkill";
@@ -156,8 +178,9 @@ TEST(PrefsKill, WritesThatReturnedSurviveSigkill) {
         env.push_back(fdEnv.data());
         env.push_back(nullptr);
         std::string exe = fs::read_symlink("/proc/self/exe").string();
-        std::string filter = "--gtest_filter=PrefsKill.ChildWriter";
-        char* argv[] = {exe.data(), filter.data(), nullptr};
+        std::string filter = "--gtest_filter=PrefsKill.DISABLED_ChildWriter";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, env.data()), 0);
         ::close(fds[1]);

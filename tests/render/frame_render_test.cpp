@@ -214,4 +214,31 @@ TEST_F(FrameRenderTest, TextInksItsBoxInColourAndLetterboxStaysBlack) {
     EXPECT_TRUE(Near(AtPixel(480, 10), {255, 255, 255, 255}));
 }
 
+TEST_F(FrameRenderTest, CounterTextDrawsFromGlyphAtlasWithTheSameInk) {
+    PlaceImage("Bg", canvasGo, 540, 960, 1080, 1920, {1, 1, 1, 1});
+    auto* steady = Place("Steady", canvasGo, 540, 1400, 800, 120)->AddComponent<Text>();
+    auto* counter = Place("Counter", canvasGo, 540, 1000, 800, 120)->AddComponent<Text>();
+    for (auto* t : {steady, counter}) {
+        t->fontSize = 80;
+        t->color = {0, 0, 0.6f, 1};
+        t->alignment = TextAnchor::MiddleCenter;
+        t->setText("金币 12345");
+    }
+    Render();
+    // A number that changes every frame (a counting tween) switches to the glyph atlas.
+    for (int i = 0; i < 3; ++i) {
+        counter->setText("金币 1234" + std::to_string(i));
+        Render();
+    }
+    counter->setText("金币 12345");
+    Render();
+    EXPECT_FALSE(steady->drewFromGlyphAtlas());
+    EXPECT_TRUE(counter->drewFromGlyphAtlas());
+    EXPECT_EQ(steady->labelRenders(), 1);  // rendered once, drawn from its texture since
+    Rgba white{255, 255, 255, 255};
+    int a = InkIn(140, 1340, 940, 1460, white), b = InkIn(140, 940, 940, 1060, white);
+    EXPECT_GT(a, 200);
+    EXPECT_NEAR(b, a, a * 0.1);
+}
+
 }  // namespace

@@ -36,8 +36,9 @@ protected:
         set.m_TopbarLayerParent = canvas->CreateChild("TopBar");
         set.m_UpperParent = canvas->CreateChild("Upper");
         set.m_PopUpLayerParent = canvas->CreateChild("PopUp");
-        for (auto* layer : {set.m_GameUILayerParent.get(), set.m_FixedLayerParent.get(), set.m_NormalLayerParent.get(),
-                            set.m_TopbarLayerParent.get(), set.m_UpperParent.get(), set.m_PopUpLayerParent.get()}) {
+        for (auto* layer :
+             {set.m_GameUILayerParent.get(), set.m_FixedLayerParent.get(), set.m_NormalLayerParent.get(),
+              set.m_TopbarLayerParent.get(), set.m_UpperParent.get(), set.m_PopUpLayerParent.get()}) {
             layer->rect().anchorMin = {0, 0};
             layer->rect().anchorMax = {1, 1};
             layer->rect().sizeDelta = {0, 0};

@@ -48,7 +48,10 @@ TEST(UIExpandTest, FindLogsMissingSourceChildAndComponent) {
 TEST(UIAdaptTest, OffsetsComeFromTheSceneOnceAndMoveOrGrowByType) {
     UIAdapt::ResetOffsets();
     int asked = 0;
-    UIAdapt::cutoutHeight = [&] { ++asked; return 60.f; };
+    UIAdapt::cutoutHeight = [&] {
+        ++asked;
+        return 60.f;
+    };
     UIAdapt::virtualHomeButtonHeight = [] { return 90.f; };
     struct Case {
         UIAdaptType type;
@@ -121,7 +124,8 @@ TEST_F(ScrollHelperTest, SidewaysMovementFromDisOffsetOnGoesToTheOuterView) {
         e.delta = {dx, 30};
         helper->OnBeginDrag(e);
         helper->OnDrag(e);
-        EXPECT_EQ(heard, (std::vector<std::string>{std::string(expected) + ":begin", std::string(expected) + ":drag"}))
+        EXPECT_EQ(heard, (std::vector<std::string>{std::string(expected) + ":begin",
+                                                   std::string(expected) + ":drag"}))
             << dx;
     }
     heard.clear();

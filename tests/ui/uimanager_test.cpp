@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tests/ui/UITestScene.h"
 
 using namespace game;
@@ -64,9 +65,10 @@ protected:
     // Records every dispatched event as "Window:Event".
     void Listen() {
         for (int e = 0; e <= 12; ++e)
-            UISystemManager::RegisterAllUIEvent(static_cast<UIEvent>(e), [this, e](UIWindowBase* ui, const UIArgs&) {
-                events.push_back(ui->name() + ":" + UIEventName(static_cast<UIEvent>(e)));
-            });
+            UISystemManager::RegisterAllUIEvent(
+                static_cast<UIEvent>(e), [this, e](UIWindowBase* ui, const UIArgs&) {
+                    events.push_back(ui->name() + ":" + UIEventName(static_cast<UIEvent>(e)));
+                });
     }
     size_t Count(const std::map<std::string, UIManager::WindowList>& table, const std::string& name) {
         auto it = table.find(name);
@@ -79,7 +81,8 @@ TEST_F(UIManagerTest, ClosedWindowIsReusedInitOnceOpenedTwice) {
     Listen();
     auto* w = UIManager::OpenUIWindow<PanelCounted>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"PanelCounted:OnInit", "PanelCounted:OnOpen", "PanelCounted:OnOpened"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"PanelCounted:OnInit", "PanelCounted:OnOpen",
+                                                "PanelCounted:OnOpened"}));
     EXPECT_EQ(w->windowStatus, Status::Open);
     EXPECT_TRUE(UIManager::UIIsOpen<PanelCounted>());
     EXPECT_TRUE(w->gameObject()->activeSelf());
@@ -189,7 +192,8 @@ TEST_F(UIManagerTest, OnlyStackedLayersAreStackedAndCloseLastUIClosesTheNewest) 
             UIManager::CloseLastUI(t);
             FAIL() << "no error for " << UITypeName(t);
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("CloseLastUIWindow does not support GameUI -> ") + UITypeName(t));
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("CloseLastUIWindow does not support GameUI -> ") + UITypeName(t));
         }
     }
     EXPECT_EQ(UIManager::GetUI<PanelTop>()->windowStatus, Status::Open);
@@ -280,10 +284,12 @@ TEST_F(UIManagerTest, AnimatedCloseRunsCallerCallbackThenCompletesWhenTheAnimati
     auto* w = UIManager::OpenUIWindow<PanelSlow>();
     events.clear();
     std::vector<std::string> order;
-    UIManager::CloseUIWindow(w, true, [&](UIWindowBase* ui, const UIArgs& objs) {
-        order.push_back("caller " + std::any_cast<std::string>(objs.at(0)) + " " +
-                        std::to_string(static_cast<int>(ui->windowStatus)));
-    }, {std::string("x")});
+    UIManager::CloseUIWindow(w, true,
+                             [&](UIWindowBase* ui, const UIArgs& objs) {
+                                 order.push_back("caller " + std::any_cast<std::string>(objs.at(0)) + " " +
+                                                 std::to_string(static_cast<int>(ui->windowStatus)));
+                             },
+                             {std::string("x")});
     EXPECT_EQ(w->windowStatus, Status::CloseAnim);
     EXPECT_EQ(UIManager::GetUI<PanelSlow>(), nullptr);
     EXPECT_TRUE(events.empty());
@@ -325,7 +331,10 @@ TEST_F(UIManagerTest, CloseAllExceptKeepsTheTwoAndLeavesNoDeadWindowOnAStack) {
     auto* top = UIManager::OpenUIWindow<PanelTop>();
     UIManager::CreateUIWindow<PanelGame>();  // hidden windows are not touched
     engine::Ref<UIWindowBase> popRef = pop;
+    UIManager::HideUI(top);
     UIManager::CloseAllUIWindowExcept<PanelCounted, PanelTop>(false);
+    EXPECT_FALSE(top->gameObject()->activeSelf());  // a kept window keeps its hidden state
+    EXPECT_EQ(top->windowStatus, Status::Hide);
     engine.Step(1 / 60.f);
     EXPECT_FALSE(popRef);
     EXPECT_EQ(UIManager::GetUI<PanelCounted>(), keep);
@@ -432,7 +441,9 @@ TEST(UIBaseTest, TypedLookupsCacheTheirAnswerAndLogAMissingComponentOnce) {
     auto* button = close->AddComponent<engine::Button>();
     engine::GameObject* title = go->CreateChild("Title");
     title->AddComponent<engine::Text>();
-    ui->objsList = {close, title};
+    engine::GameObject* music = go->CreateChild("ToggleMusic");
+    auto* toggle = music->AddComponent<engine::Toggle>();
+    ui->objsList = {close, title, music};
 
     int clicks = 0;
     int id = ui->AddOnClickListener("Close", [&] { ++clicks; });
@@ -444,11 +455,22 @@ TEST(UIBaseTest, TypedLookupsCacheTheirAnswerAndLogAMissingComponentOnce) {
     EXPECT_EQ(ui->GetButton("Close"), button);
     EXPECT_EQ(ui->GetText("Title"), title->GetComponent<engine::Text>());
 
+    std::vector<bool> values;
+    int toggleId = ui->AddOnClickListener("ToggleMusic", [&](bool on) { values.push_back(on); });
+    toggle->setIsOn(true);
+    ui->RemoveOnClickListener("ToggleMusic", toggleId);
+    toggle->setIsOn(false);
+    EXPECT_EQ(values, (std::vector<bool>{true}));
+    EXPECT_EQ(ui->GetToogle("ToggleMusic"), toggle);
+
     LogCapture log;
     EXPECT_EQ(ui->GetButton("Title"), nullptr);
     EXPECT_EQ(ui->AddOnClickListener("Title", [] {}), 0);
     EXPECT_EQ(ui->GetImage("Close"), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(ui->GetScrollRect("Title"), nullptr);
+    EXPECT_EQ(ui->GetScrollRect("Title"), nullptr);  // cached: logged once
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "get compoment is not find -> Title ScrollRect"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "get compoment is not find -> Title Button"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "get compoment is not find -> Close Image"));
     EXPECT_EQ(ui->buttons.count("Title"), 1u);

@@ -8,9 +8,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/resources/Resources.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/IApplicationStatus.h"
 #include "game/ui/PanelDebug.h"
@@ -19,6 +19,7 @@
 #include "game/ui/UILayerManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIStackManager.h"
+#include "game/ui/UIStatusService.h"
 #include "game/ui/UISystemManager.h"
 
 using namespace game;
@@ -63,7 +64,8 @@ protected:
               ("lk_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "templates");
-        std::ofstream(dir / "TemplatePath") << "PanelTpl\ttemplates/PanelTpl\nPanelDebug\ttemplates/PanelDebug\n";
+        std::ofstream(dir / "TemplatePath")
+            << "PanelTpl\ttemplates/PanelTpl\nPanelDebug\ttemplates/PanelDebug\n";
         std::filesystem::copy_file(std::filesystem::path(LK_SOURCE_DIR) / "content/templates/PanelDebug.json",
                                    dir / "templates/PanelDebug.json");
         std::ofstream(dir / "templates/PanelTpl.json") << kWindow;
@@ -74,6 +76,9 @@ protected:
         UIManager::SetWindowBuilder(nullptr);
         UIManager::SetWindowDisposer(nullptr);
         UISystemManager::Clear();
+        // Other suites swap the application manager's seams for fakes; put ours back.
+        UIStatusService::Install();
+        PanelDebug::Install();
         ASSERT_TRUE(engine::Resources::BuildScene(engine::Json::parse(kScene), "ui scene", engine.scene()));
     }
     void TearDown() override {
@@ -146,6 +151,15 @@ TEST_F(UITemplateTest, DebugPanelAppearsOnTheFirstLineAndShowsItselfForErrors) {
     EXPECT_FALSE(panel->activeSelf());
     engine::Log::Warning("quiet");
     EXPECT_FALSE(panel->activeSelf());
+
+    // Many errors: the text outgrows the viewport and its last line sits on the viewport's bottom edge.
+    for (int i = 0; i < 80; ++i) engine::Log::Error("error line " + std::to_string(i));
+    engine::RectTransform& text = view->text()->rect();
+    engine::RectTransform& viewport = panel->FindChild("Scroll View/Viewport")->rect();
+    if (view->text()->PreferredHeight() <= 0) GTEST_SKIP() << "no font to measure text with";
+    EXPECT_GT(text.Size().y, viewport.Size().y);
+    EXPECT_NEAR(text.WorldRect().y, viewport.WorldRect().y, 0.5f);
+    EXPECT_NEAR(text.Size().x, viewport.Size().x, 0.5f);
 }
 
 TEST_F(UITemplateTest, WithoutIsLogErrorNoPanelIsBuilt) {

@@ -215,9 +215,35 @@ TEST(AtlasNames, EveryNameTheFixtureDataUsesExists) {
     EXPECT_EQ(Missing(c, ArtRecipes::RequiredNames(data)), "");
 }
 
+// Once the bake tool has run, the real record sets must be fully drawn too.
+TEST(AtlasNames, EveryNameTheBakedDataUsesExists) {
+    const std::string dir = LK_BAKED_DATA_DIR;
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no baked data at " << dir;
+    GameData data;
+    std::string err;
+    ASSERT_TRUE(data.Load(dir, err)) << err;
+    SpriteCatalog c;
+    std::vector<std::string> unknown, warnings;
+    ArtRecipes::Build(c, GameData::Defaults(), &data, unknown, warnings);
+    std::string problems;
+    for (const auto& u : unknown) problems += "  " + u + "\n";
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(Missing(c, ArtRecipes::RequiredNames(data)), "");
+}
+
 // Sprite names written in layout files (templates and the scene) must exist too.
 TEST(AtlasNames, EverySpriteNamedInTemplatesAndSceneExists) {
-    SpriteCatalog c = BuildWithFixture();
+    // Templates name sprites of the real roster (outfits, guests), so check against the baked data's atlas
+    // when the build has baked it; the fixture covers a tool built on its own.
+    SpriteCatalog c;
+    GameData data;
+    std::string err;
+    if (fs::is_directory(LK_BAKED_DATA_DIR) && data.Load(LK_BAKED_DATA_DIR, err)) {
+        std::vector<std::string> unknown, warnings;
+        ArtRecipes::Build(c, GameData::Defaults(), &data, unknown, warnings);
+    } else {
+        c = BuildWithFixture();
+    }
     std::vector<std::string> names;
     std::function<void(const json&)> walk = [&](const json& j) {
         if (j.is_object()) {

@@ -281,8 +281,8 @@ Pose CharacterArt::StaffPose(int type, const std::string& anim, int f) {
     // "work": the duty's own motion.
     switch (type) {
         case 0: {  // waiter takes an order
-            static const double arm[4] = {-52, -40, -60, -46};
-            p.armL = -58;
+            static const double arm[4] = {-62, -50, -70, -56};
+            p.armL = -20;
             p.propL = P::Pad;
             p.armR = arm[f % 4];
             p.propR = P::Pencil;
@@ -309,11 +309,11 @@ Pose CharacterArt::StaffPose(int type, const std::string& anim, int f) {
             p.fxPhase = f * 0.7;
             break;
         }
-        case 3:  // chef tosses the wok
-            p.armR = -40 + (f % 2) * 22;
+        case 3:  // chef tosses the wok over the flames, held out to the side
+            p.armR = f % 2 ? 62 : 44;
             p.propR = P::Wok;
-            p.propAngR = (f % 2) ? -12 : 6;
-            p.armL = 20;
+            p.propAngR = f % 2 ? -16 : 4;
+            p.armL = -30 + (f % 2) * 10;
             p.fx = 3;
             p.fxPhase = f;
             break;

@@ -268,6 +268,8 @@ void Chibi::Head(Painter& p, const Look& look, const Pose& pose, double cx, doub
 void Chibi::Hair(Painter& p, const Look& look, double cx, double cy, bool back) {
     cairo_t* cr = p.Cr();
     const double r = kHeadR;
+    // Spikes and buns stay under a hat that covers the crown.
+    const bool covered = look.hat != Look::Hat::None && look.hat != Look::Hat::Bow && look.hat != Look::Hat::Headband;
     if (look.hairStyle == 4) {
         // Elder: bald crown, grey tufts at the sides.
         p.Ellipse(cx - r + 4, cy - 2, 7, 10);
@@ -299,7 +301,7 @@ void Chibi::Hair(Painter& p, const Look& look, double cx, double cy, bool back) 
             p.Ellipse(cx + r + 2, cy + 14, 8, 14);
             p.Shape(look.hair);
         }
-        if (look.hairStyle == 3) {
+        if (look.hairStyle == 3 && !covered) {
             p.Circle(cx, cy - r - 2, 9);
             p.Shape(look.hair);
         }
@@ -322,14 +324,14 @@ void Chibi::Hair(Painter& p, const Look& look, double cx, double cy, bool back) 
     cairo_curve_to(cr, cx - 18, cy - 14, cx - r + 2, cy - 10, cx - r - 1, cy + 4);
     cairo_close_path(cr);
     p.Shape(look.hair);
-    if (look.hairStyle == 5) {
+    if (look.hairStyle == 5 && !covered) {
         for (int i = 0; i < 4; ++i) {
             double x = cx - 18 + i * 12;
             p.Poly({{x - 6, cy - r + 4}, {x + 1, cy - r - 10}, {x + 6, cy - r + 4}});
             p.Shape(look.hair);
         }
     }
-    if (look.hairStyle == 3) {
+    if (look.hairStyle == 3 && !covered) {
         p.Circle(cx + 2, cy - r - 4, 10);
         p.Shape(look.hair);
     }
@@ -473,13 +475,17 @@ void Chibi::DrawProp(Painter& p, Pose::Prop prop, double x, double y, double ang
             p.Line(-8, 2, 8, 2, Palette::Blue, 1.5);
             break;
         case P::Pad:
-            p.RoundRect(-7, -10, 14, 17, 2);
+            // Held by its lower edge so the writing shows above the hand.
+            p.RoundRect(-11, -28, 22, 28, 3);
             p.Shape(Palette::White);
-            p.Line(-4, -5, 4, -5, Palette::Grey, 1.5);
-            p.Line(-4, -1, 4, -1, Palette::Grey, 1.5);
+            p.Rect(-11, -28, 22, 5);
+            p.Fill(Palette::Red);
+            p.Line(-7, -18, 7, -18, Palette::Grey, 1.8);
+            p.Line(-7, -13, 7, -13, Palette::Grey, 1.8);
+            p.Line(-7, -8, 3, -8, Palette::Grey, 1.8);
             break;
         case P::Pencil:
-            p.OutlineLine(0, 0, 4, -13, Palette::Gold, 2);
+            p.OutlineLine(0, 2, 6, -16, Palette::Gold, 3);
             break;
         case P::Abacus:
             p.RoundRect(-14, -10, 28, 18, 2);
@@ -553,15 +559,15 @@ void Chibi::Effects(Painter& p, const Pose& pose) {
                 p.Shape(Palette::Sky.WithAlpha(0.6), 0.5);
             }
             break;
-        case 3:  // stove flames under the wok and sizzling bits above
+        case 3:  // flames under the wok held out to the right, sizzling bits above it
             for (int i = 0; i < 3; ++i) {
                 double s = 6 + std::fmod(t * 3 + i * 2, 5);
-                p.Poly({{62 + i * 8 - s / 2, 102}, {62 + i * 8, 102 - s * 1.6}, {62 + i * 8 + s / 2, 102}});
+                p.Poly({{60 + i * 8 - s / 2, 120}, {60 + i * 8, 120 - s * 1.6}, {60 + i * 8 + s / 2, 120}});
                 p.Shape(i == 1 ? Palette::LightGold : Palette::Orange, 0.5);
             }
             for (int i = 0; i < 3; ++i) {
-                double y = 62 - std::fmod(t * 8 + i * 6, 14);
-                p.Circle(62 + i * 7, y, 2.2);
+                double y = 82 - std::fmod(t * 8 + i * 6, 14);
+                p.Circle(62 + i * 7, y, 2.4);
                 p.Shape(i == 1 ? Palette::Green : Palette::Orange, 0.5);
             }
             break;

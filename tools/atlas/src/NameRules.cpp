@@ -108,13 +108,13 @@ std::vector<std::string> NameRules::RoomPictures(SlotKind kind, const std::strin
     return {};
 }
 
-const std::vector<AnimSpec>& NameRules::GuestAnims() {
-    static const std::vector<AnimSpec> a = {{"walk", 4}, {"idleU", 2}, {"idleD", 2}, {"eatU", 3}, {"eatD", 3}};
+const std::vector<AnimInfo>& NameRules::GuestAnims() {
+    static const std::vector<AnimInfo> a = {{"walk", 4}, {"idleU", 2}, {"idleD", 2}, {"eatU", 3}, {"eatD", 3}};
     return a;
 }
 
-const std::vector<AnimSpec>& NameRules::StaffAnims() {
-    static const std::vector<AnimSpec> a = {{"idle", 2}, {"walk", 4}, {"work", 4}, {"work1", 4}, {"work2", 4}};
+const std::vector<AnimInfo>& NameRules::StaffAnims() {
+    static const std::vector<AnimInfo> a = {{"idle", 2}, {"walk", 4}, {"work", 4}, {"work1", 4}, {"work2", 4}};
     return a;
 }
 
@@ -123,14 +123,14 @@ const std::vector<std::string>& NameRules::Visitors() {
     return v;
 }
 
-const std::vector<AnimSpec>& NameRules::VisitorAnims(const std::string& visitor) {
-    static const std::map<std::string, std::vector<AnimSpec>> m = {
+const std::vector<AnimInfo>& NameRules::VisitorAnims(const std::string& visitor) {
+    static const std::map<std::string, std::vector<AnimInfo>> m = {
         {"caishen", {{"idle", 2}, {"walk", 4}, {"saqian", 4}}},
         {"checker", {{"idle", 2}, {"walk", 4}, {"work", 4}}},
         {"thief", {{"idle", 2}, {"run", 4}, {"steal", 3}}},
         {"saleman", {{"idle", 2}, {"walk", 4}}},
     };
-    static const std::vector<AnimSpec> none;
+    static const std::vector<AnimInfo> none;
     auto it = m.find(visitor);
     return it == m.end() ? none : it->second;
 }

@@ -14,7 +14,7 @@ struct SlotFamily {
     SlotKind kind;
 };
 
-struct AnimSpec {
+struct AnimInfo {
     std::string name;
     int frames;
 };
@@ -37,9 +37,9 @@ public:
     static std::string ReplaceAll(std::string s, const std::string& from, const std::string& to);
 
     // Animations and their frame counts.
-    static const std::vector<AnimSpec>& GuestAnims();
-    static const std::vector<AnimSpec>& StaffAnims();
-    static const std::vector<AnimSpec>& VisitorAnims(const std::string& visitor);
+    static const std::vector<AnimInfo>& GuestAnims();
+    static const std::vector<AnimInfo>& StaffAnims();
+    static const std::vector<AnimInfo>& VisitorAnims(const std::string& visitor);
     static const std::vector<std::string>& Visitors();
     static std::string Frame(const std::string& character, const std::string& anim, int f);
 
