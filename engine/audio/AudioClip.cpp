@@ -9,7 +9,6 @@
 #include <map>
 #include <sstream>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -87,7 +86,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(std::string name, std::string pat
 }
 
 AudioClip::~AudioClip() {
-    if (chunk_ && AudioSystem::Instance().backend() == AudioSystem::Backend::Mixer) Mix_FreeChunk(chunk_);
+    // Safe after the mixer closed too: then it only frees the samples.
+    if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 Mix_Chunk* AudioClip::chunk() {

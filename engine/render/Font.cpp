@@ -33,6 +33,8 @@ std::string Font::FindCjkFontFile() {
         FcPatternDestroy(pat);
         if (!found.empty()) break;
     }
+    // Only the path is needed; give fontconfig's caches back.
+    FcFini();
     return found;
 }
 

@@ -39,7 +39,11 @@ void FrameRenderer::RenderFrame(bool present) {
             clip = item.clip;
             painter.SetClip(clipped ? std::optional<Rect>(clip) : std::nullopt);
         }
-        if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
+        if (item.clipped) {
+            // Masked rows scrolled out of their view cost nothing (not even a first label render).
+            if (item.clip.width <= 0 || item.clip.height <= 0) continue;
+            if (!item.clip.Overlaps(item.graphic->rect().WorldRect())) continue;
+        }
         item.graphic->Draw(painter, item.alpha);
     }
     drawCalls_ = painter.drawCalls();

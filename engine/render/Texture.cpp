@@ -17,10 +17,10 @@ std::shared_ptr<Texture> Texture::FromFile(std::string path) {
     return t;
 }
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, bool keepAfterUpload) {
     std::shared_ptr<Texture> t(new Texture());
     t->surface_ = surface;
-    t->keepSurface_ = true;
+    t->keepSurface_ = keepAfterUpload;
     if (surface) {
         t->width_ = surface->w;
         t->height_ = surface->h;
@@ -64,6 +64,7 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     Release();
     if (failed_) return nullptr;
     SDL_Surface* src = surface_;
+    if (!src && path_.empty()) return nullptr;  // a one-upload surface already went to another device
     if (!src) {
         src = IMG_Load(path_.c_str());
         if (!src) {
@@ -76,6 +77,10 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     height_ = src->h;
     texture_ = SDL_CreateTextureFromSurface(device.sdl(), src);
     if (src != surface_) SDL_FreeSurface(src);  // pages are not kept in memory twice
+    else if (!keepSurface_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     if (!texture_) {
         Log::Errorf("render: texture upload failed: {}", SDL_GetError());
         failed_ = true;

@@ -15,8 +15,10 @@ class Texture {
 public:
     // Decoded from the file (PNG via SDL2_image) when first drawn.
     static std::shared_ptr<Texture> FromFile(std::string path);
-    // Takes ownership of the surface (kept so the texture can be uploaded again to a later device).
-    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // Takes ownership of the surface. Kept, it can be updated in place and uploaded again to a later device;
+    // otherwise it is freed after the first upload (labels: no second copy in memory) and Get on another
+    // device returns nullptr.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, bool keepAfterUpload = true);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -10,9 +10,11 @@ namespace engine {
 LK_REGISTER_COMPONENT(CanvasGroup);
 
 bool CanvasGroup::GroupsAllowInteraction(const GameObject* object) {
+    // Selectables ask every frame: walk the components directly rather than collecting them.
     for (const GameObject* g = object; g; g = g->parent()) {
-        for (auto* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (auto& c : g->components()) {
+            auto* group = dynamic_cast<CanvasGroup*>(c.get());
+            if (!group || !group->enabled() || group->IsDestroying()) continue;
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) return true;
         }

@@ -154,6 +154,11 @@ void Text::Draw(Painter& painter, float groupAlpha) {
         return;
     }
 
+    // A label uploaded to an earlier device (tests switch devices) is rendered again.
+    if (k.hasTexture && k.texture && !k.texture->Get(painter.device())) {
+        k.texture.reset();
+        k.hasTexture = false;
+    }
     if (!k.hasTexture) {
         k.hasTexture = true;
         if (k.layout.glyphs.empty()) return;
@@ -185,7 +190,7 @@ void Text::Draw(Painter& painter, float groupAlpha) {
                 }
             }
         }
-        k.texture = Texture::FromSurface(s);
+        k.texture = Texture::FromSurface(s, false);
         k.texX = x0;
         k.texY = y0;
         ++labelRenders_;

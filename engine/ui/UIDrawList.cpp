@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/RectMask2D.h"
 
 namespace engine {
+
+bool UIDrawList::warnedOutsideCanvas_ = false;
+
 namespace {
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -32,19 +36,21 @@ void LayOverReference(RectTransform& rt, Vec2 size) {
 
 void UIDrawList::Build(const Scene& scene) {
     units_.clear();
+    keyed_.clear();
     items_.clear();
     sawScaler_ = false;
     canvasSize_ = {1080, 1920};
     for (auto& root : scene.roots()) Visit(root.get(), State{});
-    std::stable_sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
+    // Layer, then order, then the canvas's place in the scene, then the graphic's place in its canvas.
+    std::sort(keyed_.begin(), keyed_.end(), [this](const Keyed& a, const Keyed& b) {
+        const Unit& ua = units_[a.unit];
+        const Unit& ub = units_[b.unit];
+        if (ua.layer != ub.layer) return ua.layer < ub.layer;
+        if (ua.order != ub.order) return ua.order < ub.order;
+        if (a.unit != b.unit) return a.unit < b.unit;
         return a.seq < b.seq;
     });
-    size_t n = 0;
-    for (auto& u : units_) n += u.items.size();
-    items_.reserve(n);
-    for (auto& u : units_) items_.insert(items_.end(), u.items.begin(), u.items.end());
+    for (auto& k : keyed_) items_.push_back(k.item);
 }
 
 void UIDrawList::Visit(GameObject* go, State s) {
@@ -60,26 +66,40 @@ void UIDrawList::Visit(GameObject* go, State s) {
             LayOverReference(go->rect(), size);
         }
         if (canvas->sortsSeparately() || s.unit < 0) {
-            units_.push_back({canvas->sortingLayer, canvas->sortingOrder, static_cast<int>(units_.size()), {}});
+            units_.push_back({canvas->sortingLayer, canvas->sortingOrder});
             s.unit = static_cast<int>(units_.size()) - 1;
         }
         if (auto* rc = go->GetComponent<GraphicRaycaster>(); rc && rc->enabled()) s.raycaster = true;
     }
     if (s.unit >= 0) {
-        for (auto* g : go->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            s.alpha = g->ignoreParentGroups ? g->alpha : s.alpha * g->alpha;
-            s.blocks = g->ignoreParentGroups ? g->blocksRaycasts : s.blocks && g->blocksRaycasts;
+        // One pass over the components, in their order: groups and masks apply to this object's graphics too.
+        for (auto& c : go->components()) {
+            Component* comp = c.get();
+            if (comp->IsDestroying()) continue;
+            if (auto* g = dynamic_cast<Graphic*>(comp)) {
+                if (g->enabled()) pendingGraphics_.push_back(g);
+            } else if (auto* grp = dynamic_cast<CanvasGroup*>(comp)) {
+                if (!grp->enabled()) continue;
+                s.alpha = grp->ignoreParentGroups ? grp->alpha : s.alpha * grp->alpha;
+                s.blocks = grp->ignoreParentGroups ? grp->blocksRaycasts : s.blocks && grp->blocksRaycasts;
+            } else if (auto* m = dynamic_cast<RectMask2D*>(comp); m && m->enabled()) {
+                Rect r = go->rect().WorldRect();
+                s.clip = s.clipped ? Intersect(s.clip, r) : r;
+                s.clipped = true;
+            }
         }
-        if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
-            Rect r = go->rect().WorldRect();
-            s.clip = s.clipped ? Intersect(s.clip, r) : r;
-            s.clipped = true;
-        }
-        for (auto* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
-            units_[s.unit].items.push_back({g, s.alpha, s.clipped, s.clip, s.raycaster && s.blocks && g->raycastTarget});
-        }
+        for (Graphic* g : pendingGraphics_)
+            keyed_.push_back({s.unit, static_cast<int>(keyed_.size()),
+                              {g, s.alpha, s.clipped, s.clip, s.raycaster && s.blocks && g->raycastTarget}});
+        pendingGraphics_.clear();
+    } else if (!warnedOutsideCanvas_) {
+        // A common layout slip; say it once rather than every frame.
+        for (auto& c : go->components())
+            if (dynamic_cast<Graphic*>(c.get())) {
+                Log::Warningf("'{}' has a graphic but no Canvas above it: it is not drawn", go->Path());
+                warnedOutsideCanvas_ = true;
+                break;
+            }
     }
     for (auto& ch : go->children()) Visit(ch.get(), s);
 }

@@ -42,15 +42,23 @@ private:
         int unit = -1;
     };
     struct Unit {
-        int layer, order, seq;
-        std::vector<UIDrawItem> items;
+        int layer, order;
+    };
+    struct Keyed {
+        int unit;
+        int seq;
+        UIDrawItem item;
     };
     void Visit(GameObject* go, State state);
 
+    // Kept between frames so a steady scene builds its list without allocating.
     std::vector<Unit> units_;
+    std::vector<Keyed> keyed_;
     std::vector<UIDrawItem> items_;
+    std::vector<Graphic*> pendingGraphics_;
     Vec2 canvasSize_{1080, 1920};
     bool sawScaler_ = false;
+    static bool warnedOutsideCanvas_;
 };
 
 }  // namespace engine

@@ -153,6 +153,10 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     auto* mirrored = PlaceImage("Mirror", canvasGo, 800, 1600, 320, 160, Color::White());
     mirrored->SetSpriteByName("quad");
     mirrored->rect().localScale = {-1, 1, 1};
+    // A quarter turn counter-clockwise puts the yellow (left) half at the bottom.
+    auto* turned = PlaceImage("Turned", canvasGo, 900, 1300, 240, 120, Color::White());
+    turned->SetSpriteByName("quad");
+    turned->rect().localRotation = 90;
     auto* sliced = PlaceImage("Frame", canvasGo, 300, 1000, 400, 200, Color::White());
     sliced->SetSpriteByName("frame");
     sliced->type = Image::Type::Sliced;
@@ -166,11 +170,24 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     radial->fillMethod = Image::FillMethod::Radial360;
     radial->fillOrigin = 2;  // from the top, clockwise
     radial->setFillAmount(0.25f);
+    // Native size takes the sprite's pixels; preserving the aspect letterboxes a 2:1 sprite in a square.
+    auto* native = PlaceImage("Native", canvasGo, 100, 200, 10, 10, Color::White());
+    native->SetSpriteByName("quad");
+    native->SetNativeSize();
+    EXPECT_EQ(native->rect().Size(), (Vec2{32, 16}));
+    auto* fitted = PlaceImage("Fitted", canvasGo, 900, 300, 200, 200, Color::White());
+    fitted->SetSpriteByName("quad");
+    fitted->preserveAspect = true;
     Render();
+    EXPECT_TRUE(Near(At(850, 300), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(850, 380), {0, 0, 0, 255}));  // above the fitted 200x100 picture
     EXPECT_TRUE(Near(At(220, 1600), {255, 255, 0, 255}));  // left half yellow
     EXPECT_TRUE(Near(At(380, 1600), {255, 0, 255, 255}));
     EXPECT_TRUE(Near(At(720, 1600), {255, 0, 255, 255}));  // mirrored: magenta on the left
     EXPECT_TRUE(Near(At(880, 1600), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(900, 1240), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(900, 1360), {255, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(980, 1300), {0, 0, 0, 255}));  // only 120 wide now
     // Slice: the 8-unit border stays 8 units wide; the middle is white.
     EXPECT_TRUE(Near(At(104, 1000), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(At(120, 1000), {255, 255, 255, 255}));
