@@ -83,14 +83,16 @@ void BM_OpenStoreAndRead2000Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoreAndRead2000Keys)->Unit(benchmark::kMillisecond);
 
-// 10,000 single writes as the game does them (one transaction each), timed one by one.
+// 10,000 single writes as the game does them (one transaction each), timed one by one; the figures are over
+// every write of every iteration, each iteration on a fresh profile.
 void BM_PrefWriteLatency(benchmark::State& state) {
+    std::vector<double> us;
+    double walBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TempDir dir;
         auto opened = engine::Prefs::Open(dir.path);
-        std::vector<double> us;
-        us.reserve(10000);
+        us.reserve(us.size() + 10000);
         state.ResumeTiming();
         for (int i = 0; i < 10000; ++i) {
             std::string key = "Dish_Sale" + std::to_string(i % 300);
@@ -103,13 +105,16 @@ void BM_PrefWriteLatency(benchmark::State& state) {
             if (i % 50 == 49) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         state.PauseTiming();
-        std::sort(us.begin(), us.end());
-        state.counters["p50_us"] = us[us.size() / 2];
-        state.counters["p99_us"] = us[us.size() * 99 / 100];
-        state.counters["max_us"] = us.back();
-        state.counters["wal_MB"] = static_cast<double>(fs::file_size(dir.path + "/prefs.db-wal")) / 1e6;
+        walBytes = std::max(walBytes, static_cast<double>(fs::file_size(dir.path + "/prefs.db-wal")));
+        opened.prefs.reset();
         state.ResumeTiming();
     }
+    std::sort(us.begin(), us.end());
+    state.counters["writes"] = static_cast<double>(us.size());
+    state.counters["p50_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[us.size() * 99 / 100];
+    state.counters["max_us"] = us.back();
+    state.counters["wal_MB"] = walBytes / 1e6;  // the burst outruns the checkpointer; cut back once writes pause
 }
 BENCHMARK(BM_PrefWriteLatency)->Iterations(5)->Unit(benchmark::kMillisecond);
 

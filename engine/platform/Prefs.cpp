@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kPoll = std::chrono::milliseconds(100);
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 constexpr auto kMaxDelay = std::chrono::seconds(30);
-constexpr std::int64_t kMaxWritesBehind = 4000;
+constexpr std::int64_t kMaxWritesBehind = 20000;
 
 // Leaves the statement ready for the next use and releases its read snapshot, which would block checkpoints.
 struct StmtReset {

@@ -68,6 +68,11 @@ void ExcelRead::ForEachRow(const std::string& filePath, int table, EndRule end,
     ExcelTable sheet = ReadExcel(filePath, columnNum, rowNum, table);
     ExcelLocation& at = ExcelLocation::Current();
     at = ExcelLocation{std::filesystem::path(filePath).filename().string(), table, sheet.sheetName, -1, -1};
+    // Forget the place when the sheet is done, also when a cell stopped it.
+    struct Forget {
+        ExcelLocation& at;
+        ~Forget() { at = ExcelLocation{}; }
+    } forget{at};
     int position = 0;
     for (int r = 1; r < rowNum; ++r) {
         const ExcelRow& row = sheet.rows[static_cast<size_t>(r)];
@@ -81,7 +86,6 @@ void ExcelRead::ForEachRow(const std::string& filePath, int table, EndRule end,
         }
         build(row, position++);
     }
-    at = ExcelLocation{};
 }
 
 const std::vector<std::string_view>& ExcelRead::ReaderNames() {

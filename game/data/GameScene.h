@@ -5,6 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
+
+namespace engine {
+class TemplateContext;
+}
+
 namespace game {
 
 enum class LanguageType : int { Chinese = 0, English = 1 };
@@ -29,6 +35,11 @@ public:
     LanguageType langType = LanguageType::Chinese;
 
     virtual ~GameScene() = default;
+
+    // Reads the scene settings "langType" (0/1 or "Chinese"/"English"), "languageTexts" ([{"key", "chi", "eng",
+    // "texts": [object paths]}]) and "languageImgs" ([{"key", "chiSpriteName", "engSpriteName", "image": path}]);
+    // the paths name objects carrying an engine::Text or engine::Image.
+    void ReadLanguageSettings(const engine::Json& fields, engine::TemplateContext& ctx);
 
     // Fills every listed text and image once, when the scene registers.
     void ApplyLanguage();

@@ -163,4 +163,20 @@ TEST(GameScene, FixedTextsFollowTheScenesOwnLanguage) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Key值:start 没有找到对应的语言"));
 }
 
+TEST(GameScene, SceneSettingsLinkTheirTextObjects) {
+    engine::Engine eng;
+    engine::GameObject* root = eng.scene().CreateObject("Root");
+    auto* title = root->CreateChild("Title")->AddComponent<engine::Text>();
+    auto* subtitle = root->CreateChild("Sub")->AddComponent<engine::Text>();
+    game::GameScene scene;
+    engine::TemplateContext ctx(root);
+    scene.ReadLanguageSettings(engine::Json::parse(R"({"langType": "English",
+        "languageTexts": [{"key": "start", "chi": "开始", "eng": "Start", "texts": ["Title", "Sub"]}]})"), ctx);
+    ctx.ResolveLinks();
+    scene.ApplyLanguage();
+    EXPECT_EQ(title->text(), "Start");
+    EXPECT_EQ(subtitle->text(), "Start");
+    EXPECT_EQ(scene.text("start"), "Start");
+}
+
 }  // namespace
