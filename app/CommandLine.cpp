@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/platform/DesktopAdSdk.h"
+
 namespace {
 
 struct Flag {
@@ -70,6 +72,18 @@ const std::vector<Flag>& Flags() {
              auto dt = engine::DateTime::Parse(v);
              if (!dt) return "--clock needs a local time like 2024-05-01T09:30:00, not '" + v + "'";
              c.clock = *dt;
+             return std::string();
+         }},
+        {"--ad", "success|fail|interactive", "how desktop ads end (default: interactive, an overlay with a countdown)",
+         [](CommandLine& c, const std::string& v) {
+             if (!engine::DesktopAdSdk::ParseMode(v)) return "--ad needs success, fail or interactive, not '" + v + "'";
+             c.adMode = v;
+             return std::string();
+         }},
+        {"--host-config", "FILE", "JSON file with what the desktop host answers (channels, remote switches, ids)",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--host-config needs a file");
+             c.hostConfig = v;
              return std::string();
          }},
         {"--screenshot", "FILE", "after the last frame, write what the screen shows as a PNG",

@@ -25,6 +25,8 @@ public:
     std::optional<std::string> resDir;
     std::optional<std::string> profileDir;  // where the preference store lives (stored for the store to use)
     std::optional<engine::DateTime> clock;
+    std::optional<std::string> adMode;      // "success" | "fail" | "interactive": how desktop ads end
+    std::optional<std::string> hostConfig;  // JSON file the desktop host answers from
     std::optional<std::string> screenshot;  // PNG written after the last frame
     bool demoUi = false;
     std::optional<std::string> script;         // QA script to run (see docs/qa-console.md)

@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/platform/DesktopAdSdk.h"
+#include "engine/platform/DesktopHost.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/resources/Resources.h"
@@ -53,6 +55,7 @@ int GameRunner::Run() {
             return 2;
         }
     }
+    InstallPlatform();
     AppSession app(config);
     if (!app.Start()) {
         engine::Log::Errorf("the game could not start: {}", app.error());
@@ -67,6 +70,15 @@ int GameRunner::Run() {
     }
     if (args_.demoUi) OpenDemo(*app.session());
     return args_.headless ? RunHeadless(app) : RunWindowed(app);
+}
+
+void GameRunner::InstallPlatform() {
+    engine::HostConfig host;
+    if (args_.hostConfig) host = engine::HostConfig::Load(*args_.hostConfig);
+    engine::Host::Install(std::make_unique<engine::DesktopHost>(std::move(host)));
+    auto mode = engine::DesktopAdSdk::Mode::Interactive;
+    if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
+    engine::AdSdk::Install(std::make_unique<engine::DesktopAdSdk>(mode));
 }
 
 void GameRunner::OpenDemo(engine::GameSession& session) {

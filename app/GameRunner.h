@@ -16,6 +16,8 @@ public:
     int Run();
 
 private:
+    // The desktop host and ad provider, as the command line asks for them.
+    void InstallPlatform();
     int RunHeadless(AppSession& app);
     // A resizable window at real frame times; without a display it falls back to a headless run.
     int RunWindowed(AppSession& app);

@@ -11,6 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/AdSdk.h"
+#include "engine/platform/DesktopAdSdk.h"
+#include "engine/platform/Host.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/RenderDevice.h"
@@ -317,8 +320,20 @@ std::string Close(QaConsole& qa, const Args& a) {
     return {};
 }
 
-std::string NotInThisBuild(const char* what) {
-    return std::string(what) + " is not in this build yet (the platform layer adds it)";
+std::string Ad(QaConsole&, const Args& a) {
+    auto mode = a.size() == 1 ? engine::DesktopAdSdk::ParseMode(a[0]) : std::nullopt;
+    if (!mode) return "usage: ad success|fail|interactive";
+    auto* sdk = dynamic_cast<engine::DesktopAdSdk*>(&engine::AdSdk::Get());
+    if (!sdk) return "the ad provider is not the desktop one";
+    sdk->SetMode(*mode);
+    return {};
+}
+
+std::string HostMsg(QaConsole& qa, const Args& a) {
+    if (a.size() != 3) return "usage: host OBJECT METHOD ARG";
+    engine::Host::Get().PostMessage(a[0], a[1], a[2]);
+    if (!qa.app().paused()) qa.app().Step();
+    return {};
 }
 
 const bool registered = (QaCommands::Register(), true);
@@ -383,8 +398,7 @@ void QaCommands::Register() {
     QaConsole::AddCommand("open", "open WINDOW", "open a window by name", Open);
     QaConsole::AddCommand("close", "close WINDOW", "close a shown window by name", Close);
     // Stand-ins until the host bridge and the desktop ad service land; they register the real rows.
-    QaConsole::AddCommand("ad", "ad success|fail|interactive", "how the next rewarded ad ends",
-                          [](QaConsole&, const Args&) { return NotInThisBuild("the desktop ad service"); });
-    QaConsole::AddCommand("host", "host OBJECT METHOD ARG", "a message from the phone host to a named object",
-                          [](QaConsole&, const Args&) { return NotInThisBuild("the host bridge"); });
+    QaConsole::AddCommand("ad", "ad success|fail|interactive", "how the following rewarded ads end", Ad);
+    QaConsole::AddCommand("host", "host OBJECT METHOD ARG",
+                          "a message from the phone host to a named object, delivered in the next frame", HostMsg);
 }

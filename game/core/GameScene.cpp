@@ -8,12 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DesktopHost.h"
 #include "engine/core/TemplateContext.h"
 #include "engine/routines/RoutineWaits.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/data/LanguageManager.h"
 #include "game/data/SPrefStore.h"
+#include "game/core/StartupHooks.h"
+#include "game/platform/SDK_AD_Manager.h"
 #include "game/ui/SoundManger.h"
 #include "game/ui/UIManager.h"
 
@@ -66,10 +69,14 @@ bool GameScene::SetVibrate(bool vibrate) {
 
 void GameScene::Vibrate(std::int64_t millisecond) {
     if (!playerSetting_ || !playerSetting_->bVibrate) return;
-    if (auto& service = VibrateService())
+    if (auto& service = VibrateService()) {
         service(millisecond);
-    else
-        DesktopVibrate(millisecond);
+        return;
+    }
+    engine::Host& host = engine::Host::Get();
+    if (!host.HasActivity()) return;  // no activity, no vibrator
+    host.Vibrate(millisecond);
+    if (dynamic_cast<engine::DesktopHost*>(&host)) DesktopVibrate(millisecond);
 }
 
 void GameScene::DesktopVibrate(std::int64_t millisecond) {
@@ -150,6 +157,27 @@ engine::Routine GameScene::WaitForMidnight(double seconds, engine::DateTime next
 void GameScene::UpdateAtZeroClock(engine::DateTime) { engine::Log::Info("每日数据零点更新"); }
 
 void GameScene::UpdateWeeklyAtZeroClock() { engine::Log::Info("周数据零点更新"); }
+
+// ---------------------------------------------------------------- ads
+
+void GameScene::VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) {
+    engine::Log::Infof("视频广告播放完毕 isSuccessfulView:{} isCallToActionClicked:{}", isSuccessfulView ? "True" : "False",
+                       isCallToActionClicked ? "True" : "False");
+    if (!isSuccessfulView) return;
+    GetPlayerSetting().iWatchVideoADCount += 1;
+    SavePlayerSetting();
+}
+
+void GameScene::InitSDKAfterAgreement() {
+    engine::Log::Error("实名认证后的各种初始化");
+    InitAdAttribution();
+    SDK_AD_Manager::Inst().Init();
+}
+
+void GameScene::InitAdAttribution() {
+    // Attribution belongs to the channel reporting, which plugs in here.
+    if (auto& hook = StartupHooks::Get().initAdAttribution) hook();
+}
 
 // ---------------------------------------------------------------- platform notifications
 

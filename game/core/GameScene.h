@@ -12,14 +12,16 @@
 #include "engine/core/DateTime.h"
 #include "game/core/CPlayerSetting.h"
 #include "game/data/GameScene.h"
+#include "game/platform/IAdResultReceiver.h"
 
 namespace game::core {
 
-class GameScene : public engine::Behaviour, public ::game::GameScene {
+class GameScene : public engine::Behaviour, public ::game::GameScene, public IAdResultReceiver {
 public:
     static constexpr const char* LAST_LOGOUT_TIME = "LAST_LOGOUT_TIME";
 
-    // The device's vibration: set by the host bridge; unset, the desktop logs the buzz and shakes the UI.
+    // Replaces the host's vibrator (tests). Unset: the host vibrates; the desktop host logs the buzz and shakes
+    // the UI instead.
     static std::function<void(std::int64_t milliseconds)>& VibrateService();
 
     // --- Player settings (each getter reloads the record from the store first).
@@ -48,6 +50,13 @@ public:
     virtual void UpdateWeeklyAtZeroClock();
     bool bUpdateWeekly = false;
     bool midnightArmed() const { return midnightArmed_; }
+
+    // --- Ads.
+    // The game-scene part of a rewarded video's result: count a watched one in the settings.
+    void VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) override;
+    // Once the player has first passed the agreement and identity check.
+    void InitSDKAfterAgreement();
+    void InitAdAttribution();
 
     // --- What the platform tells the app. The engine sends one resume right after start.
     virtual void OnApplicationPause(bool pause);

@@ -18,6 +18,8 @@
 #include "game/data/SPrefStore.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/screens/PanelLaunch.h"
+#include "game/platform/SDK_AD_Manager.h"
+#include "game/sim/Tips.h"
 #include "game/screens/PanelOpen.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/PoolManager.h"
@@ -69,10 +71,12 @@ void Run(const std::function<T>& hook) {
 }
 }  // namespace
 
-StartupHooks& ScriptMain::Hooks() {
+StartupHooks& StartupHooks::Get() {
     static StartupHooks hooks;
     return hooks;
 }
+
+StartupHooks& ScriptMain::Hooks() { return StartupHooks::Get(); }
 
 std::optional<engine::Json>& ScriptMain::SettingsOverride() {
     static std::optional<engine::Json> settings;
@@ -113,6 +117,7 @@ void ScriptMain::ApplySettings(const engine::Json& fields) {
 
 void ScriptMain::Awake() {
     s_inst.Reset(this);
+    InstallAdServices();
     if (auto& settings = SettingsOverride()) ApplySettings(*settings);
 }
 
@@ -139,8 +144,10 @@ void ScriptMain::StartUp() {
     // 4. Read only; writing it back would move it.
     if (SPrefStore::HasKey(outTimeIndex)) outAppTime = SPrefStore::GetDateTime(outTimeIndex, engine::DateTime::MinValue());
     // 5.
-    if (SPrefStore::GetInt(PrefKeys::bVerifyStr, 0) != 0) Run(Hooks().initAds);
+    bool verified = SPrefStore::GetInt(PrefKeys::bVerifyStr, 0) != 0;
+    if (verified) InitAdAttribution();
     RegisterScene();
+    if (verified) SDK_AD_Manager::Inst().Init();
     // 6.
     UIManager::OpenUIWindow(UIManager::NameOf<PanelLaunch>());
     // 7. The gates: agreement, then identity (OnEnter), then play time (OnEnterSuccess).
@@ -181,7 +188,7 @@ void ScriptMain::OnEnter(bool) {
     }
     if (verified == 0) {
         SPrefStore::SetInt(PrefKeys::bVerifyStr, 1);
-        Run(Hooks().initAds);
+        InitSDKAfterAgreement();
     }
     OnEnterSuccess();
 }
@@ -250,18 +257,32 @@ void ScriptMain::UpdateAtZeroClock(engine::DateTime dateTime) {
 }
 
 void ScriptMain::WatchAd(int adType, std::function<void()> onSuccess, std::function<void()> onFail) {
-    if (Hooks().watchAd) {
-        Hooks().watchAd(adType, std::move(onSuccess), std::move(onFail));
-        return;
-    }
-    engine::Log::Warningf("no ad service: ad {} fails", adType);
-    if (onFail) onFail();
+    adRequest_.Watch(adType, std::move(onSuccess), std::move(onFail));
+    isAd = adRequest_.isAd();
 }
 
-void ScriptMain::VideoAdDone() {
-    engine::Log::Info("VideoAdDone");
-    GetPlayerSetting().iWatchVideoADCount += 1;
-    SavePlayerSetting();
+void ScriptMain::VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) {
+    core::GameScene::VideoAdDone(isSuccessfulView, isCallToActionClicked);
+    adRequest_.Done(isSuccessfulView);
+    isAd = adRequest_.isAd();
+}
+
+void ScriptMain::InstallAdServices() {
+    AdRequestServices s;
+    s.openLoading = [] { UIManager::OpenUIWindow("PanelLoading"); };
+    s.closeLoading = [] {
+        if (UIManager::GetUI("PanelLoading")) UIManager::CloseUIWindow("PanelLoading");
+    };
+    s.showTip = [](const std::string& tip) {
+        if (Tips* tips = Tips::Inst()) tips->ShowTips(tip);
+    };
+    s.delayRealSeconds = [](float seconds, std::function<void()> action) {
+        Timer::DelayCallBack(seconds, true, [action = std::move(action)] {
+            if (action) action();
+        });
+    };
+    s.getLanguage = [](const std::string& key) { return LanguageManager::GetLanguage(key); };
+    adRequest_.SetServices(std::move(s));
 }
 
 void ScriptMain::Update() {

@@ -10,6 +10,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/StartupHooks.h"
 #include "game/data/Enums.h"
+#include "game/platform/RewardedAdRequest.h"
 
 namespace game {
 
@@ -59,10 +60,11 @@ public:
 
     void CountOfflineAward();
     void UpdateAtZeroClock(engine::DateTime dateTime) override;
-    // A rewarded ad; exactly one of the actions runs. Without an ad service the ad fails.
+    // A rewarded ad; exactly one of the actions runs later, on the main thread.
     void WatchAd(int adType, std::function<void()> onSuccess, std::function<void()> onFail);
-    // The game-scene part of a completed rewarded ad.
-    void VideoAdDone();
+    // A rewarded video's result: counted in the settings, then the pending request's chain runs.
+    void VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) override;
+    RewardedAdRequest& adRequest() { return adRequest_; }
 
     void OnApplicationPause(bool pause) override;
 
@@ -82,8 +84,10 @@ protected:
 
 private:
     void StartUp();
+    void InstallAdServices();
     void OpenOpeningStory();
 
+    RewardedAdRequest adRequest_;
     engine::DateTime killAppTime;
     engine::DateTime outAppTime;
     bool started_ = false;

@@ -9,13 +9,14 @@
 namespace game {
 
 struct StartupHooks {
+    // The one set of hooks of the process (also ScriptMain::Hooks()).
+    static StartupHooks& Get();
+
     // Daily reset at start-up and at midnight: the online award's index to -1 (online award) and the gift
     // packs' daily reset (gift packs).
     std::function<void()> dailyReset;
     // Midnight only: refresh the home screen's award icon and, when open, the currency mall's tiles.
     std::function<void()> midnightRefresh;
-    // Ads: attribution and the ad service, once the player is verified (ads).
-    std::function<void()> initAds;
     // The agreement dialog (verification); it calls ScriptMain::OnEnter from both buttons. Unset: no gate.
     std::function<void()> openAgreement;
     // The identity dialog and the small tip (verification); it calls OnEnterSuccess when confirmed.
@@ -49,8 +50,8 @@ struct StartupHooks {
     std::function<void(engine::TimeSpan pause)> shiftAwardTimes;
     // Analytics: a custom event with no parameters ("SINGIN" at every start) (analytics).
     std::function<void(const std::string& event)> reportEvent;
-    // Rewarded ads (ads): exactly one of the two actions must run, on the main thread. Unset: the ad fails.
-    std::function<void(int adType, std::function<void()> onSuccess, std::function<void()> onFail)> watchAd;
+    // Ad attribution, before the ad service starts (analytics and channel reporting).
+    std::function<void()> initAdAttribution;
 };
 
 }  // namespace game

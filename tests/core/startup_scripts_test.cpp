@@ -87,7 +87,7 @@ TEST(StartupScripts, AFailingLineStopsTheScriptWithExitOneAndNamesIt) {
         {"clock set tomorrow\n", "clock set needs a local time"},
         {"expect text \"unclosed\n", "a quote is not closed"},
         {"log-expect \"no such line anywhere\"\n", "no log line containing"},
-        {"ad success\n", "not in this build yet"},
+        {"ad sometimes\n", "usage: ad success|fail|interactive"},
     };
     for (const Case& c : cases) {
         lktest::TempProfile profile;
