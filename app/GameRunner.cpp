@@ -4,7 +4,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iostream>
 #include <memory>
+#include <string>
 
 #include "AppSession.h"
 #include "QaConsole.h"
@@ -120,13 +123,28 @@ int GameRunner::RunWindowed(AppSession& app) {
     engine::AudioSystem::Instance().OpenMixer();
     engine::FrameRenderer renderer(session.engine(), device.get());
     engine::SdlEventPump pump(session.engine(), device->sdl());
+    // Testers' console: F12 reads one QA command from the terminal (the game waits while it is typed).
+    QaConsole console(app);
+    bool f12WasDown = false;
     long budget = FrameBudget();
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (long f = 0; (budget < 0 || f < budget) && !app.quitRequested(); ++f) {
+    for (long f = 0; (budget < 0 || f < budget) && !app.quitRequested() && !console.quitRequested(); ++f) {
         Uint64 now = SDL_GetPerformanceCounter();
         app.Step(static_cast<float>((now - last) / freq));
         last = now;
+        bool f12 = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F12] != 0;
+        if (f12 && !f12WasDown) {
+            std::fputs("qa> ", stdout);
+            std::fflush(stdout);
+            std::string line;
+            if (std::getline(std::cin, line)) {
+                std::string error = console.ExecuteLine(line);
+                std::puts(error.empty() ? "ok" : error.c_str());
+            }
+            last = SDL_GetPerformanceCounter();  // the time spent typing is not game time
+        }
+        f12WasDown = f12;
     }
     if (args_.screenshot) {
         renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
