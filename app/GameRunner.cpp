@@ -130,6 +130,20 @@ int GameRunner::RunWindowed(AppSession& app) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     for (long f = 0; (budget < 0 || f < budget) && !app.quitRequested() && !console.quitRequested(); ++f) {
+        // A minimised window is a phone in the background: pause, run no frames, resume when restored.
+        if (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) {
+            app.Pause();
+            while (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e))
+                    if (e.type == SDL_QUIT) app.Quit();
+                if (app.quitRequested()) break;
+                SDL_Delay(50);
+            }
+            app.Resume();
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         app.Step(static_cast<float>((now - last) / freq));
         last = now;
