@@ -97,6 +97,18 @@ const std::vector<Flag>& Flags() {
              c.demoUi = true;
              return std::string();
          }},
+        {"--script", "FILE", "run a QA script (one command a line); exit 0 when every expect holds",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--script needs a file");
+             c.script = v;
+             return std::string();
+         }},
+        {"--scene-settings", "FILE", "JSON file overriding the scene switches (isAgreement, isCertification, ...)",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--scene-settings needs a file");
+             c.sceneSettings = v;
+             return std::string();
+         }},
     };
     return flags;
 }

@@ -29,6 +29,8 @@ public:
     std::optional<std::string> hostConfig;  // JSON file the desktop host answers from
     std::optional<std::string> screenshot;  // PNG written after the last frame
     bool demoUi = false;
+    std::optional<std::string> script;         // QA script to run (see docs/qa-console.md)
+    std::optional<std::string> sceneSettings;  // JSON file whose values override the scene's switches
 
 private:
     std::string error_;

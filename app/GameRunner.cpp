@@ -4,9 +4,15 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iostream>
 #include <memory>
+#include <string>
 
+#include "AppSession.h"
+#include "QaConsole.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlEventPump.h"
@@ -32,19 +38,41 @@ long GameRunner::FrameBudget() const {
 }
 
 int GameRunner::Run() {
-    engine::GameSession::Config config;
+    AppSession::Config config;
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
     config.seed = args_.seed;
     config.clock = args_.clock;
-    if (args_.profileDir) config.profileDir = *args_.profileDir;
+    // A scripted run keeps a wall clock that moves with the frames, so the script is reproducible.
+    if (!config.clock && args_.script) config.clock = engine::Clock::SystemNow();
+    if (args_.profileDir)
+        config.profileDir = *args_.profileDir;
+    else if (!args_.headless)
+        config.profileDir = engine::Prefs::DefaultProfileDir();
+    else
+        engine::Log::Info("headless run without --profile: the saved data lives in memory only");
+    if (args_.sceneSettings) {
+        std::string error;
+        config.sceneSettings = AppSession::ReadSceneSettings(*args_.sceneSettings, error);
+        if (!config.sceneSettings) {
+            engine::Log::Error(error);
+            return 2;
+        }
+    }
     InstallPlatform();
-    engine::GameSession session(config);
-    if (!session.Boot()) {
-        engine::Log::Error("the game could not start: the scene file is broken");
+    AppSession app(config);
+    if (!app.Start()) {
+        engine::Log::Errorf("the game could not start: {}", app.error());
         return 1;
     }
-    if (args_.demoUi) OpenDemo(session);
-    return args_.headless ? RunHeadless(session) : RunWindowed(session);
+    if (args_.script) {
+        QaConsole console(app);
+        app.Step();  // start-up runs in the first frame, then the platform's first resume
+        int code = console.RunFile(*args_.script);
+        app.Quit();
+        return code;
+    }
+    if (args_.demoUi) OpenDemo(*app.session());
+    return args_.headless ? RunHeadless(app) : RunWindowed(app);
 }
 
 void GameRunner::InstallPlatform() {
@@ -61,7 +89,7 @@ void GameRunner::OpenDemo(engine::GameSession& session) {
     if (!engine::Resources::Instantiate("templates/DemoWindow")) engine::Log::Error("the demo window template is missing");
 }
 
-int GameRunner::RunHeadless(engine::GameSession& session) {
+int GameRunner::RunHeadless(AppSession& app) {
     long budget = FrameBudget();
     if (budget < 0) budget = kDefaultHeadlessFrames;
     // Plain headless runs draw nothing (null renderer); a screenshot draws the last frame on the software surface.
@@ -70,41 +98,74 @@ int GameRunner::RunHeadless(engine::GameSession& session) {
     if (args_.screenshot) {
         device = engine::RenderDevice::CreateSoftware(kWindowWidth, kWindowHeight);
         if (!device) return 1;
-        renderer = std::make_unique<engine::FrameRenderer>(session.engine(), device.get());
+        renderer = std::make_unique<engine::FrameRenderer>(app.session()->engine(), device.get());
         renderer->setAutoRender(false);
     }
-    long ran = session.Run(budget);
+    long ran = app.Run(budget);
     engine::Log::Infof("headless run: {} frames", ran);
     if (renderer) {
         renderer->RenderFrame();
         if (!device->SavePng(*args_.screenshot)) return 1;
         engine::Log::Infof("screenshot written to {}", *args_.screenshot);
     }
+    renderer.reset();
+    app.Quit();
     return 0;
 }
 
-int GameRunner::RunWindowed(engine::GameSession& session) {
+int GameRunner::RunWindowed(AppSession& app) {
     auto device = engine::RenderDevice::CreateWindow("Lantern Kitchen", kWindowWidth, kWindowHeight);
     if (!device) {
         engine::Log::Warning("no display: running headless");
-        return RunHeadless(session);
+        return RunHeadless(app);
     }
+    engine::GameSession& session = *app.session();
     engine::AudioSystem::Instance().OpenMixer();
     engine::FrameRenderer renderer(session.engine(), device.get());
     engine::SdlEventPump pump(session.engine(), device->sdl());
+    // Testers' console: F12 reads one QA command from the terminal (the game waits while it is typed).
+    QaConsole console(app);
+    bool f12WasDown = false;
     long budget = FrameBudget();
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (long f = 0; (budget < 0 || f < budget) && !session.engine().quitRequested(); ++f) {
+    for (long f = 0; (budget < 0 || f < budget) && !app.quitRequested() && !console.quitRequested(); ++f) {
+        // A minimised window is a phone in the background: pause, run no frames, resume when restored.
+        if (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) {
+            app.Pause();
+            while (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e))
+                    if (e.type == SDL_QUIT) app.Quit();
+                if (app.quitRequested()) break;
+                SDL_Delay(50);
+            }
+            app.Resume();
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
-        session.Step(static_cast<float>((now - last) / freq));
+        app.Step(static_cast<float>((now - last) / freq));
         last = now;
+        bool f12 = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F12] != 0;
+        if (f12 && !f12WasDown) {
+            std::fputs("qa> ", stdout);
+            std::fflush(stdout);
+            std::string line;
+            if (std::getline(std::cin, line)) {
+                std::string error = console.ExecuteLine(line);
+                std::puts(error.empty() ? "ok" : error.c_str());
+            }
+            last = SDL_GetPerformanceCounter();  // the time spent typing is not game time
+        }
+        f12WasDown = f12;
     }
     if (args_.screenshot) {
         renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
         device->SavePng(*args_.screenshot);
         device->Present();
     }
+    app.Quit();
     engine::AudioSystem::Instance().Shutdown();
     return 0;
 }

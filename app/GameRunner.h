@@ -1,8 +1,10 @@
-// Runs the game from a parsed command line: boots a session (resources, seed, clock, scene file) and steps
-// it until the frames or seconds are done or the game asks to quit.
+// Runs the game from a parsed command line: opens the profile, boots a session (resources, seed, clock, scene
+// file, scene switches) and steps it until the frames or seconds are done, the game quits, or a QA script ends.
 #pragma once
 #include "CommandLine.h"
 #include "engine/core/GameSession.h"
+
+class AppSession;
 
 class GameRunner {
 public:
@@ -16,9 +18,9 @@ public:
 private:
     // The desktop host and ad provider, as the command line asks for them.
     void InstallPlatform();
-    int RunHeadless(engine::GameSession& session);
+    int RunHeadless(AppSession& app);
     // A resizable window at real frame times; without a display it falls back to a headless run.
-    int RunWindowed(engine::GameSession& session);
+    int RunWindowed(AppSession& app);
     void OpenDemo(engine::GameSession& session);
     long FrameBudget() const;
 

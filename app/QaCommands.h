@@ -1,0 +1,21 @@
+// The QA console's built-in commands (frames, clock, pause, taps, prefs, expect, screenshots ...).
+#pragma once
+#include <string>
+
+#include "engine/core/Rect.h"
+
+namespace engine {
+class GameObject;
+}
+class QaConsole;
+
+class QaCommands {
+public:
+    // Adds the built-in rows to QaConsole's command table (done once, at program start).
+    static void Register();
+    // The object at a scene path ("UIManager/UICamera/PopUp/PanelSetting/Panel/Close"), or inside a shown
+    // window named by the first part ("PanelSetting/Panel/Close"); nullptr when there is none.
+    static engine::GameObject* FindPath(const std::string& path);
+    // The object's rectangle in canvas units (pointer space: from the root canvas's lower-left corner).
+    static engine::Rect CanvasRect(engine::GameObject* go);
+};

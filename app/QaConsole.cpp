@@ -1,0 +1,120 @@
+// Script reading, word splitting, the command and expression tables, and expect.
+#include "QaConsole.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "AppSession.h"
+
+std::map<std::string, QaConsole::Command>& QaConsole::Commands() {
+    static std::map<std::string, Command> table;
+    return table;
+}
+
+std::map<std::string, QaConsole::Expression>& QaConsole::Expressions() {
+    static std::map<std::string, Expression> table;
+    return table;
+}
+
+void QaConsole::AddCommand(const std::string& name, std::string usage, std::string help, CommandFn run) {
+    Commands()[name] = {std::move(usage), std::move(help), std::move(run)};
+}
+
+void QaConsole::AddExpression(const std::string& name, std::string usage, std::string help, ExpressionFn eval) {
+    Expressions()[name] = {std::move(usage), std::move(help), std::move(eval)};
+}
+
+QaConsole::QaConsole(AppSession& app) : app_(app), log_(std::make_unique<engine::LogCapture>()) {
+    out = [](const std::string& s) {
+        std::fputs((s + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    };
+}
+
+QaConsole::~QaConsole() = default;
+
+std::optional<QaConsole::Args> QaConsole::Split(const std::string& line, std::string& error) {
+    Args words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '#') break;  // an unquoted word starting with # begins a comment
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size()) {
+                    word += line[i++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) {
+                error = "a quote is not closed";
+                return std::nullopt;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::string QaConsole::Evaluate(const Args& words, std::string& error) {
+    if (words.empty()) {
+        error = "an expression is missing";
+        return {};
+    }
+    auto it = Expressions().find(words[0]);
+    if (it == Expressions().end()) {
+        error = "unknown expression '" + words[0] + "'";
+        return {};
+    }
+    return it->second.eval(*this, Args(words.begin() + 1, words.end()), error);
+}
+
+std::string QaConsole::ExecuteLine(const std::string& raw) {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return {};
+    std::string error;
+    auto words = Split(line, error);
+    if (!words) return error;
+    if (words->empty()) return {};
+    auto it = Commands().find((*words)[0]);
+    if (it == Commands().end()) return "unknown command '" + (*words)[0] + "'";
+    try {
+        return it->second.run(*this, Args(words->begin() + 1, words->end()));
+    } catch (const std::exception& e) {
+        return std::string("failed: ") + e.what();
+    }
+}
+
+int QaConsole::RunFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
+        return 1;
+    }
+    std::string line;
+    int number = 0;
+    while (!quit_ && std::getline(in, line)) {
+        ++number;
+        std::string error = ExecuteLine(line);
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s:%d: %s\n  -> %s\n", path.c_str(), number, line.c_str(), error.c_str());
+            return 1;
+        }
+        if (app_.quitRequested() && !quit_) break;
+    }
+    std::fprintf(stdout, "%s: %d lines, every expect held\n", path.c_str(), number);
+    return 0;
+}

@@ -1,0 +1,79 @@
+// The scene base of the main controller: player settings, logout time, the daily check, the midnight timer,
+// and the pause, resume and quit notifications.
+//
+// It lives in game::core because game::GameScene (game/data) already names the scene's fixed bilingual
+// texts; this class carries those too, as its second base.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/DateTime.h"
+#include "game/core/CPlayerSetting.h"
+#include "game/data/GameScene.h"
+#include "game/platform/IAdResultReceiver.h"
+
+namespace game::core {
+
+class GameScene : public engine::Behaviour, public ::game::GameScene, public IAdResultReceiver {
+public:
+    static constexpr const char* LAST_LOGOUT_TIME = "LAST_LOGOUT_TIME";
+
+    // Replaces the host's vibrator (tests). Unset: the host vibrates; the desktop host logs the buzz and shakes
+    // the UI instead.
+    static std::function<void(std::int64_t milliseconds)>& VibrateService();
+
+    // --- Player settings (each getter reloads the record from the store first).
+    CPlayerSetting& GetPlayerSetting();
+    void SavePlayerSetting();
+    bool GetMute();
+    bool GetMuteSound();
+    bool GetVibrateState();
+    // Each stores the record; false only when no record is loaded.
+    bool SetMute(bool mute);
+    bool SetMuteSound(bool mute);
+    bool SetVibrate(bool vibrate);
+    void Vibrate(std::int64_t millisecond);
+    int GetCutoutHeight() const { return 0; }
+    int GetVirtualHomeButtonHeight() const { return 0; }
+
+    // --- Logout time and daily resets.
+    void UpdateLogoutTime();
+    // Whether a daily reset is due at start-up (logged either way).
+    bool CheckDailyUpdate();
+    // The calendar rule: a later day of month, else a later month, else a later year.
+    static bool IsNewDay(engine::DateTime last, engine::DateTime now);
+    // Arms the midnight timer once per run.
+    void CheckZeroClockSpan();
+    virtual void UpdateAtZeroClock(engine::DateTime dateTime);
+    virtual void UpdateWeeklyAtZeroClock();
+    bool bUpdateWeekly = false;
+    bool midnightArmed() const { return midnightArmed_; }
+
+    // --- Ads.
+    // The game-scene part of a rewarded video's result: count a watched one in the settings.
+    void VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) override;
+    // Once the player has first passed the agreement and identity check.
+    void InitSDKAfterAgreement();
+    void InitAdAttribution();
+
+    // --- What the platform tells the app. The engine sends one resume right after start.
+    virtual void OnApplicationPause(bool pause);
+    virtual void OnApplicationQuit();
+
+    void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
+
+protected:
+    // Sound manager, settings (last login = now), mute states, fixed texts, the scene's clips.
+    void RegisterScene();
+
+private:
+    engine::Routine WaitForMidnight(double seconds, engine::DateTime next);
+    void DesktopVibrate(std::int64_t millisecond);
+
+    std::optional<CPlayerSetting> playerSetting_;
+    bool midnightArmed_ = false;
+};
+
+}  // namespace game::core

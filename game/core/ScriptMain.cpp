@@ -1,0 +1,317 @@
+// Start-up order, the first-launch and returning paths, the heartbeat and the pause/resume handling.
+#include "game/core/ScriptMain.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/ApplicationManager.h"
+#include "game/core/ApplicationStatusManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/SceneMgr.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/LanguageCompoment.h"
+#include "game/data/LanguageManager.h"
+#include "game/data/PrefKeys.h"
+#include "game/data/SPrefStore.h"
+#include "game/economy/PlayerInfo.h"
+#include "game/screens/PanelLaunch.h"
+#include "game/platform/SDK_AD_Manager.h"
+#include "game/sim/Tips.h"
+#include "game/screens/PanelOpen.h"
+#include "game/ui/PlaySound.h"
+#include "game/ui/PoolManager.h"
+#include "game/ui/ResPath.h"
+#include "game/ui/Timer.h"
+#include "game/ui/UISystemManager.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+LK_REGISTER_COMPONENT(ScriptMain);
+
+namespace {
+// Layout texts fill engine Text elements unless the UI layer has said otherwise.
+void InstallLanguageTargets() {
+    if (!LanguageCompoment::findText)
+        LanguageCompoment::findText = [](engine::GameObject& go) -> std::optional<LanguageCompoment::TextTarget> {
+            engine::Text* text = go.GetComponent<engine::Text>();
+            if (!text) return std::nullopt;
+            engine::Ref<engine::Text> ref(text);
+            LanguageCompoment::TextTarget t;
+            t.fontSize = [ref] { return ref ? ref->fontSize : 0; };
+            t.setFontSize = [ref](int size) {
+                if (ref) ref->fontSize = size;
+            };
+            t.setText = [ref](const std::string& s) {
+                if (ref) ref->setText(s);
+            };
+            return t;
+        };
+    if (!LanguageCompoment::findImage)
+        LanguageCompoment::findImage = [](engine::GameObject& go) -> std::optional<LanguageCompoment::ImageTarget> {
+            engine::Image* image = go.GetComponent<engine::Image>();
+            if (!image) return std::nullopt;
+            engine::Ref<engine::Image> ref(image);
+            LanguageCompoment::ImageTarget t;
+            t.setSpriteNativeSize = [ref](const std::string& name) {
+                if (!ref) return;
+                ref->SetSpriteByName(name);
+                ref->SetNativeSize();
+            };
+            return t;
+        };
+}
+
+template <class T>
+void Run(const std::function<T>& hook) {
+    if (hook) hook();
+}
+}  // namespace
+
+StartupHooks& StartupHooks::Get() {
+    static StartupHooks hooks;
+    return hooks;
+}
+
+StartupHooks& ScriptMain::Hooks() { return StartupHooks::Get(); }
+
+std::optional<engine::Json>& ScriptMain::SettingsOverride() {
+    static std::optional<engine::Json> settings;
+    return settings;
+}
+
+void ScriptMain::ResetProcessState() {
+    isUpdate = false;
+    PlayerInfo::ResetInst();
+    DataManager::Clear();
+    LanguageManager::Reset();
+    Timer::Reset();
+    ApplicationStatusManager::Reset();
+    UIManager::Reset();
+    UISystemManager::Clear();
+    PoolManager::Reset();
+    ResPath::pathDic.clear();
+}
+
+void ScriptMain::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
+    core::GameScene::Read(fields, ctx);
+    ApplySettings(fields);
+}
+
+void ScriptMain::ApplySettings(const engine::Json& fields) {
+    isCertification = fields.value("isCertification", isCertification);
+    isAgreement = fields.value("isAgreement", isAgreement);
+    isAllAD = fields.value("isAllAD", isAllAD);
+    isLogError = fields.value("isLogError", isLogError);
+    logEnable = fields.value("logEnable", logEnable);
+    if (auto it = fields.find("language"); it != fields.end()) {
+        if (it->is_number_integer())
+            language = it->get<int>() == 1 ? Language::English : Language::Chinese;
+        else if (it->is_string())
+            language = it->get<std::string>() == "English" ? Language::English : Language::Chinese;
+    }
+}
+
+void ScriptMain::Awake() {
+    s_inst.Reset(this);
+    InstallAdServices();
+    if (auto& settings = SettingsOverride()) ApplySettings(*settings);
+}
+
+void ScriptMain::OnDestroy() {
+    if (s_inst.get() == this) s_inst.Reset();
+}
+
+void ScriptMain::Start() { StartUp(); }
+
+void ScriptMain::StartUp() {
+    if (started_) return;
+    started_ = true;
+    // 1. A player who left during the tutorial starts again from nothing.
+    isGuideComplete = SPrefStore::GetInt(PrefKeys::GuideIsComplte, 0) == 1;
+    if (!isGuideComplete) SPrefStore::DeleteAll();
+    // 2.
+    AppLaunch();
+    // 3.
+    if (CheckDailyUpdate()) {
+        engine::Log::Info("daily update");
+        Run(Hooks().dailyReset);
+        isDailyReset = true;
+    }
+    // 4. Read only; writing it back would move it.
+    if (SPrefStore::HasKey(outTimeIndex)) outAppTime = SPrefStore::GetDateTime(outTimeIndex, engine::DateTime::MinValue());
+    // 5.
+    bool verified = SPrefStore::GetInt(PrefKeys::bVerifyStr, 0) != 0;
+    if (verified) InitAdAttribution();
+    RegisterScene();
+    if (verified) SDK_AD_Manager::Inst().Init();
+    // 6.
+    UIManager::OpenUIWindow(UIManager::NameOf<PanelLaunch>());
+    // 7. The gates: agreement, then identity (OnEnter), then play time (OnEnterSuccess).
+    if (isAgreement && !PlayerInfo::Inst().HasAgreement() && Hooks().openAgreement)
+        Hooks().openAgreement();
+    else
+        OnEnter(false);
+    // 8, 9.
+    CheckZeroClockSpan();
+    if (Hooks().reportEvent) Hooks().reportEvent("SINGIN");
+}
+
+void ScriptMain::AppLaunch() {
+    LanguageManager::SetSceneLanguage(language);
+    try {
+        LanguageManager::Init();
+    } catch (const std::exception& e) {
+        engine::Log::Errorf("language table cannot be loaded: {}", e.what());
+    }
+    DataManager::Init();
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (!app) app = gameObject()->AddComponent<ApplicationManager>();
+    app->isLogError = isLogError;
+    app->logEnable = logEnable;
+    if (!app->launched()) app->AppLaunch();
+    InstallLanguageTargets();
+    SceneMgr::Init(gameObject());
+}
+
+void ScriptMain::OnEnter(bool) {
+    int verified = SPrefStore::GetInt(PrefKeys::bVerifyStr, 0);
+    if (verified == 0 && isCertification) {
+        if (Hooks().openCertification) {
+            Hooks().openCertification();
+            return;
+        }
+        engine::Log::Warning("the identity check is switched on but this build has no identity dialog");
+    }
+    if (verified == 0) {
+        SPrefStore::SetInt(PrefKeys::bVerifyStr, 1);
+        InitSDKAfterAgreement();
+    }
+    OnEnterSuccess();
+}
+
+void ScriptMain::OnEnterSuccess() {
+    if (isCertification && Hooks().canPlayNow && !Hooks().canPlayNow()) {
+        Run(Hooks().blockMinor);
+        return;
+    }
+    Run(Hooks().initRooms);
+    if (auto* launch = UIManager::GetUI<PanelLaunch>()) launch->StartLaunch();
+    CountOfflineAward();
+    Run(Hooks().initStaff);
+    Run(Hooks().openHome);
+}
+
+void ScriptMain::RealyStart() {
+    if (SPrefStore::GetInt(PrefKeys::isFirstLog, 1) == 1) {
+        launchPath_ = 1;
+        Run(Hooks().firstLaunchGiftPack);
+        OpenOpeningStory();
+        Run(Hooks().showFirstLaunchRooms);
+        SPrefStore::SetInt(PrefKeys::isFirstLog, 0);
+        // The simulation waits for a tutorial step to set isUpdate.
+    } else {
+        launchPath_ = 2;
+        Run(Hooks().showReturningRooms);
+        isUpdate = true;
+    }
+    Run(Hooks().rubbishGuideState);
+    PlaySound::Play(0, "bg", true, 1);
+    SetKillAppTime(engine::Clock::Now());
+}
+
+void ScriptMain::OpenOpeningStory() {
+    auto* open = UIManager::OpenUIWindow<PanelOpen>();
+    if (!open) {
+        engine::Log::Error("PanelOpen could not be opened; going on to the tutorial");
+        Run(Hooks().startGuide);
+        return;
+    }
+    open->StartAnim([] { Run(Hooks().startGuide); });
+}
+
+void ScriptMain::SetIsGuideComplete(bool complete) {
+    isGuideComplete = complete;
+    SPrefStore::SetInt(PrefKeys::GuideIsComplte, complete ? 1 : 0);
+}
+
+void ScriptMain::SetKillAppTime(engine::DateTime when) {
+    killAppTime = when;
+    SPrefStore::SetDateTime(killTimeIndex, when);
+}
+
+void ScriptMain::SetOutAppTime(engine::DateTime when) {
+    outAppTime = when;
+    SPrefStore::SetDateTime(outTimeIndex, when);
+}
+
+void ScriptMain::CountOfflineAward() { Run(Hooks().countOfflineAward); }
+
+void ScriptMain::UpdateAtZeroClock(engine::DateTime dateTime) {
+    core::GameScene::UpdateAtZeroClock(dateTime);
+    Run(Hooks().dailyReset);
+    Run(Hooks().midnightRefresh);
+}
+
+void ScriptMain::WatchAd(int adType, std::function<void()> onSuccess, std::function<void()> onFail) {
+    adRequest_.Watch(adType, std::move(onSuccess), std::move(onFail));
+    isAd = adRequest_.isAd();
+}
+
+void ScriptMain::VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) {
+    core::GameScene::VideoAdDone(isSuccessfulView, isCallToActionClicked);
+    adRequest_.Done(isSuccessfulView);
+    isAd = adRequest_.isAd();
+}
+
+void ScriptMain::InstallAdServices() {
+    AdRequestServices s;
+    s.openLoading = [] { UIManager::OpenUIWindow("PanelLoading"); };
+    s.closeLoading = [] {
+        if (UIManager::GetUI("PanelLoading")) UIManager::CloseUIWindow("PanelLoading");
+    };
+    s.showTip = [](const std::string& tip) {
+        if (Tips* tips = Tips::Inst()) tips->ShowTips(tip);
+    };
+    s.delayRealSeconds = [](float seconds, std::function<void()> action) {
+        Timer::DelayCallBack(seconds, true, [action = std::move(action)] {
+            if (action) action();
+        });
+    };
+    s.getLanguage = [](const std::string& key) { return LanguageManager::GetLanguage(key); };
+    adRequest_.SetServices(std::move(s));
+}
+
+void ScriptMain::Update() {
+    if (!isUpdate) return;
+    timer += engine::Time::deltaTime();
+    if (timer < 1) return;
+    Run(Hooks().refreshCurrencyRedDot);
+    SetKillAppTime(engine::Clock::Now());
+    timer = 0;
+}
+
+void ScriptMain::OnApplicationPause(bool pause) {
+    core::GameScene::OnApplicationPause(pause);
+    if (pause) {
+        SetOutAppTime(engine::Clock::Now());
+        engine::Log::Info("pause");
+        return;
+    }
+    if (isFirst) {
+        isFirst = false;
+        return;
+    }
+    if (!isGuideComplete) {
+        if (Hooks().shiftAwardTimes) Hooks().shiftAwardTimes(engine::Clock::Now() - outAppTime);
+    } else if (!isAd) {
+        CountOfflineAward();
+    }
+    isFirst = false;
+    engine::Log::Info("focus on");
+}
+
+}  // namespace game

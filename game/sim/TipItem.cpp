@@ -1,0 +1,67 @@
+// Floating tip animation.
+#include "game/sim/TipItem.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateContext.h"
+#include "engine/routines/RoutineWaits.h"
+#include "engine/tweens/Tweens.h"
+#include "game/sim/Tips.h"
+
+namespace game {
+
+LK_REGISTER_COMPONENT(TipItem);
+
+void TipItem::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
+    if (auto it = fields.find("tipText"); it != fields.end() && it->is_string())
+        ctx.Link(it->get<std::string>(),
+                 [this](engine::GameObject* g) { tipText = g ? g->GetComponent<engine::Text>() : nullptr; });
+    if (auto it = fields.find("flyRect"); it != fields.end() && it->is_string())
+        ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { flyRect = g; });
+}
+
+void TipItem::Awake() {
+    if (!canvasGroup) canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+}
+
+void TipItem::ShowTip(const std::string& tip) {
+    StopAnim();
+    if (engine::Text* t = tipText.get()) t->setText(tip);
+    if (engine::CanvasGroup* g = canvasGroup.get()) g->alpha = 1;
+    if (engine::GameObject* fly = flyRect.get()) {
+        fly->rect().anchoredPosition = {0, 0, fly->rect().anchoredPosition.z};
+        fly->rect().localScale = {0.5f, 0.5f, 1};
+        engine::DOScale(fly->rect(), engine::Vec3{1, 1, 1}, 0.1f).SetEase(engine::Ease::OutQuad);
+    }
+    StartRoutine(Animate());
+}
+
+engine::Routine TipItem::Animate() {
+    co_await engine::Seconds(1);
+    if (engine::GameObject* fly = flyRect.get())
+        engine::DOAnchorPosY(fly->rect(), fly->rect().anchoredPosition.y + Tips::offsetY, 0.2f)
+            .SetEase(engine::Ease::Linear);
+    if (engine::CanvasGroup* g = canvasGroup.get()) {
+        engine::Ref<engine::CanvasGroup> ref(g);
+        engine::DOValue<float>(
+            g, [ref] { return ref ? ref->alpha : 0.0f; },
+            [ref](const float& a) {
+                if (ref) ref->alpha = a;
+            },
+            0.0f, 0.2f)
+            .SetEase(engine::Ease::Linear);
+    }
+    co_await engine::Seconds(0.1);
+    if (engine::GameObject* fly = flyRect.get())
+        engine::DOScale(fly->rect(), engine::Vec3{0.8f, 0.8f, 1}, 0.1f).SetEase(engine::Ease::Linear);
+    co_await engine::Seconds(0.1);
+    // Tips leave in the order they came, so the oldest is this one.
+    if (Tips* tips = Tips::Inst()) tips->RemoveOldest();
+}
+
+void TipItem::StopAnim() {
+    StopAllRoutines();
+    if (engine::GameObject* fly = flyRect.get()) engine::KillTweens(&fly->rect());
+    if (engine::CanvasGroup* g = canvasGroup.get()) engine::KillTweens(g);
+}
+
+}  // namespace game

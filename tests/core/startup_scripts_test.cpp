@@ -1,0 +1,115 @@
+// Runs the QA scripts in tests/scripts through `lantern-kitchen --headless --script` on fresh profiles, and
+// checks that a failing line stops a script with exit 1 and names the line.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/data/TempProfile.h"
+
+namespace {
+
+struct Result {
+    int code;
+    std::string output;
+};
+
+Result RunApp(const std::string& args) {
+    std::string cmd = std::string("'") + LK_APP_PATH + "' " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 512> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
+
+Result RunScript(const std::filesystem::path& script, const std::string& clock, const std::string& profile) {
+    return RunApp("--headless --profile '" + profile + "' --clock " + clock + " --scene-settings '" +
+                  (kScripts / "gates_off.json").string() + "' --script '" + script.string() + "'");
+}
+
+TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
+    struct Case {
+        const char* script;
+        const char* clock;
+    } cases[] = {
+        {"startup_paths.qa", "2025-03-05T10:00:00"},
+        {"heartbeat_resume.qa", "2025-03-05T10:00:00"},
+        {"daily_midnight.qa", "2025-01-31T23:50:00"},
+        {"wallet_bursts_tips.qa", "2025-03-05T10:00:00"},
+        {"settings_window.qa", "2025-03-05T10:00:00"},
+    };
+    for (const Case& c : cases) {
+        lktest::TempProfile profile;
+        Result r = RunScript(kScripts / c.script, c.clock, profile.dir);
+        EXPECT_EQ(r.code, 0) << c.script << "\n" << r.output;
+        EXPECT_NE(r.output.find("every expect held"), std::string::npos) << c.script << "\n" << r.output;
+    }
+}
+
+TEST(StartupScripts, TheDocumentedExampleRuns) {
+    std::ifstream doc(std::filesystem::path(LK_SOURCE_DIR) / "docs/qa-console.md");
+    std::string text((std::istreambuf_iterator<char>(doc)), std::istreambuf_iterator<char>());
+    size_t example = text.find("## Example");
+    ASSERT_NE(example, std::string::npos);
+    size_t open = text.find("```\n", example);
+    size_t close = text.find("```", open + 4);
+    ASSERT_NE(close, std::string::npos);
+    lktest::TempProfile profile;
+    std::filesystem::path script = std::filesystem::path(profile.dir) / "example.qa";
+    std::ofstream(script) << text.substr(open + 4, close - open - 4);
+    Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+TEST(StartupScripts, AFailingLineStopsTheScriptWithExitOneAndNamesIt) {
+    struct Case {
+        const char* body;
+        const char* says;
+    } cases[] = {
+        {"# comment\n\nexpect coins == 5000\nexpect money == 7\nexpect coins == 1\n", ":4: expect money == 7"},
+        {"frobnicate 3\n", "unknown command 'frobnicate'"},
+        {"print wealth\n", "unknown expression 'wealth'"},
+        {"tap Nowhere/AtAll\n", "no object at 'Nowhere/AtAll'"},
+        {"tap UIManager/UICamera/Normal\n", "is not hit-testable"},
+        {"pause\ntap PanelLaunch\n", "the game is paused"},
+        {"clock set tomorrow\n", "clock set needs a local time"},
+        {"expect text \"unclosed\n", "a quote is not closed"},
+        {"log-expect \"no such line anywhere\"\n", "no log line containing"},
+        {"ad sometimes\n", "usage: ad success|fail|interactive"},
+    };
+    for (const Case& c : cases) {
+        lktest::TempProfile profile;
+        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
+        std::ofstream(script) << c.body;
+        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+        EXPECT_EQ(r.code, 1) << c.body << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
+    }
+}
+
+TEST(StartupScripts, AProfileInUseIsRefusedAndABadSettingsFileIsAnError) {
+    lktest::TempProfile profile;
+    auto held = engine::Prefs::Open(profile.dir);
+    ASSERT_TRUE(held.prefs);
+    Result locked = RunApp("--headless --frames 1 --profile '" + profile.dir + "'");
+    EXPECT_EQ(locked.code, 1) << locked.output;
+    std::filesystem::path bad = std::filesystem::path(profile.dir) / "bad.json";
+    std::ofstream(bad) << "[1, 2";
+    Result r = RunApp("--headless --frames 1 --scene-settings '" + bad.string() + "'");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("is not a JSON object"), std::string::npos) << r.output;
+}
+
+}  // namespace
