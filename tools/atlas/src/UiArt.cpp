@@ -396,7 +396,7 @@ void UiArt::Add(SpriteCatalog& c) {
         p.Ellipse(48, 16, 44, 12);
         p.Fill(Color{0.23, 0.13, 0.08, 0.25});
     }));
-    c.Add(Ui("ui_logo", 360, 300, [](Painter& p) {
+    c.Add(Ui("ui_logo", 360, 320, [](Painter& p) {
         // Launch emblem: a red lantern over a steaming bowl.
         p.Line(180, 0, 180, 30, Palette::Outline, 4);
         p.RoundRect(150, 26, 60, 16, 6);
