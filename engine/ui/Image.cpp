@@ -172,8 +172,9 @@ void Image::DrawRadial(Painter& p, const Rect& r, Color c) {
 
 void Image::Read(const Json& f, TemplateContext& ctx) {
     Graphic::Read(f, ctx);
-    if (f.contains("type")) {
-        std::string t = f["type"].get<std::string>();
+    // "type" already names the component in a template, so the image's own type is "imageType".
+    if (f.contains("imageType") && f["imageType"].is_string()) {
+        std::string t = f["imageType"].get<std::string>();
         type = t == "Sliced" ? Type::Sliced : t == "Filled" ? Type::Filled : Type::Simple;
     }
     if (f.contains("fillMethod")) {

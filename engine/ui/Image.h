@@ -1,7 +1,7 @@
 // A sprite (or a plain tinted rectangle) on a canvas: simple, nine-sliced or filled.
 //
 // Template fields (besides Graphic's): "sprite" (name in the atlas), "atlas" (default "Image"),
-// "type" ("Simple" | "Sliced" | "Filled"), "fillMethod" ("Horizontal" | "Vertical" | "Radial360"),
+// "imageType" ("Simple" | "Sliced" | "Filled"), "fillMethod" ("Horizontal" | "Vertical" | "Radial360"),
 // "fillOrigin" (Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial360: 0 bottom, 1 right,
 // 2 top, 3 left), "fillAmount" (0-1), "fillClockwise" (bool, default true), "fillCenter" (sliced, default
 // true), "preserveAspect" (bool), "nativeSize" (bool: size the rect to the sprite once it is set).
