@@ -360,10 +360,11 @@ void Prefs::AfterWrite() {
 void Prefs::Checkpoint() {
     if (!db_ || path_ == ":memory:") return;
     // The background connection may be checkpointing right now (then ours is refused as busy): going to the
-    // background is worth a short wait for the whole log to be folded in.
+    // background is worth a short wait for the whole log to be folded in and emptied, so the app leaves no
+    // long log behind whatever the background connection was doing.
     for (int attempt = 0; attempt < 50; ++attempt) {
         int logFrames = 0, done = 0;
-        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &done);
+        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &done);
         if (rc == SQLITE_OK && done >= logFrames) return;
         if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
             Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db_));
