@@ -20,7 +20,7 @@
 #include "game/ui/SoundManger.h"
 #include "game/ui/UIManager.h"
 
-namespace game::core {
+namespace game {
 
 std::function<void(std::int64_t)>& GameScene::VibrateService() {
     static std::function<void(std::int64_t)> service;
@@ -217,4 +217,4 @@ void GameScene::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
     }
 }
 
-}  // namespace game::core
+}  // namespace game

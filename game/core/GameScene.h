@@ -1,8 +1,6 @@
 // The scene base of the main controller: player settings, logout time, the daily check, the midnight timer,
 // and the pause, resume and quit notifications.
-//
-// It lives in game::core because game::GameScene (game/data) already names the scene's fixed bilingual
-// texts; this class carries those too, as its second base.
+// The scene's fixed bilingual texts come with its second base, SceneLanguageTexts.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -11,12 +9,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
 #include "game/core/CPlayerSetting.h"
-#include "game/data/GameScene.h"
+#include "game/data/SceneLanguageTexts.h"
 #include "game/platform/IAdResultReceiver.h"
 
-namespace game::core {
+namespace game {
 
-class GameScene : public engine::Behaviour, public ::game::GameScene, public IAdResultReceiver {
+class GameScene : public engine::Behaviour, public SceneLanguageTexts, public IAdResultReceiver {
 public:
     static constexpr const char* LAST_LOGOUT_TIME = "LAST_LOGOUT_TIME";
 
@@ -76,4 +74,4 @@ private:
     bool midnightArmed_ = false;
 };
 
-}  // namespace game::core
+}  // namespace game

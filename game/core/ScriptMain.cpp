@@ -97,7 +97,7 @@ void ScriptMain::ResetProcessState() {
 }
 
 void ScriptMain::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
-    core::GameScene::Read(fields, ctx);
+    GameScene::Read(fields, ctx);
     ApplySettings(fields);
 }
 
@@ -251,7 +251,7 @@ void ScriptMain::SetOutAppTime(engine::DateTime when) {
 void ScriptMain::CountOfflineAward() { Run(Hooks().countOfflineAward); }
 
 void ScriptMain::UpdateAtZeroClock(engine::DateTime dateTime) {
-    core::GameScene::UpdateAtZeroClock(dateTime);
+    GameScene::UpdateAtZeroClock(dateTime);
     Run(Hooks().dailyReset);
     Run(Hooks().midnightRefresh);
 }
@@ -262,7 +262,7 @@ void ScriptMain::WatchAd(int adType, std::function<void()> onSuccess, std::funct
 }
 
 void ScriptMain::VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) {
-    core::GameScene::VideoAdDone(isSuccessfulView, isCallToActionClicked);
+    GameScene::VideoAdDone(isSuccessfulView, isCallToActionClicked);
     adRequest_.Done(isSuccessfulView);
     isAd = adRequest_.isAd();
 }
@@ -295,7 +295,7 @@ void ScriptMain::Update() {
 }
 
 void ScriptMain::OnApplicationPause(bool pause) {
-    core::GameScene::OnApplicationPause(pause);
+    GameScene::OnApplicationPause(pause);
     if (pause) {
         SetOutAppTime(engine::Clock::Now());
         engine::Log::Info("pause");

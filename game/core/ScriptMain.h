@@ -14,7 +14,7 @@
 
 namespace game {
 
-class ScriptMain : public core::GameScene {
+class ScriptMain : public GameScene {
 public:
     static constexpr const char* killTimeIndex = "offlineTime";
     static constexpr const char* outTimeIndex = "outTime";

@@ -29,17 +29,17 @@ TEST(DailyCheck, CalendarRule) {
         {D(2025, 3, 5), D(2025, 3, 6), true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(core::GameScene::IsNewDay(c.last, c.now), c.due) << c.last.ToString() << " -> " << c.now.ToString();
+        EXPECT_EQ(GameScene::IsNewDay(c.last, c.now), c.due) << c.last.ToString() << " -> " << c.now.ToString();
 }
 
 class DailyTest : public ::testing::Test {
 protected:
-    class Probe : public core::GameScene {
+    class Probe : public GameScene {
     public:
         int daily = 0, weekly = 0;
         DateTime when;
         void UpdateAtZeroClock(DateTime d) override {
-            core::GameScene::UpdateAtZeroClock(d);
+            GameScene::UpdateAtZeroClock(d);
             ++daily;
             when = d;
         }

@@ -62,13 +62,13 @@ TEST(SettingsRecord, OddStoredTextsKeepWhatTheyCannotRead) {
 class SettingsSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scene = engine.scene().CreateObject("GameScene")->AddComponent<core::GameScene>();
-        core::GameScene::VibrateService() = [this](std::int64_t ms) { buzzes.push_back(ms); };
+        scene = engine.scene().CreateObject("GameScene")->AddComponent<GameScene>();
+        GameScene::VibrateService() = [this](std::int64_t ms) { buzzes.push_back(ms); };
     }
-    void TearDown() override { core::GameScene::VibrateService() = nullptr; }
+    void TearDown() override { GameScene::VibrateService() = nullptr; }
     lktest::ScopedMemoryPrefs prefs;
     engine::Engine engine;
-    core::GameScene* scene = nullptr;
+    GameScene* scene = nullptr;
     std::vector<std::int64_t> buzzes;
 };
 
@@ -84,7 +84,7 @@ TEST_F(SettingsSceneTest, SwitchesAreStoredAndSurviveANewScene) {
     scene->GetPlayerSetting();
     EXPECT_TRUE(scene->SetMute(true));
     EXPECT_TRUE(scene->SetVibrate(false));
-    auto* other = engine.scene().CreateObject("Next")->AddComponent<core::GameScene>();
+    auto* other = engine.scene().CreateObject("Next")->AddComponent<GameScene>();
     EXPECT_TRUE(other->GetMute());
     EXPECT_FALSE(other->GetMuteSound());
     EXPECT_FALSE(other->GetVibrateState());
@@ -99,7 +99,7 @@ TEST_F(SettingsSceneTest, SettersRefuseWithoutALoadedRecord) {
 }
 
 TEST_F(SettingsSceneTest, DesktopVibrationLogsTheBuzz) {
-    core::GameScene::VibrateService() = nullptr;
+    GameScene::VibrateService() = nullptr;
     scene->GetPlayerSetting();
     engine::LogCapture log;
     scene->Vibrate(100);

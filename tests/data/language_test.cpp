@@ -11,7 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataTool.h"
-#include "game/data/GameScene.h"
+#include "game/data/SceneLanguageTexts.h"
 #include "game/data/LanguageCompoment.h"
 #include "game/data/LanguageManager.h"
 #include "game/data/LocalDataBase.h"
@@ -144,8 +144,8 @@ TEST_F(LanguageTest, LanguageCompomentUsesTheObjectsTextWidget) {
     EXPECT_EQ(label->fontSize, 24);
 }
 
-TEST(GameScene, FixedTextsFollowTheScenesOwnLanguage) {
-    game::GameScene scene;
+TEST(SceneLanguageTexts, FixedTextsFollowTheScenesOwnLanguage) {
+    game::SceneLanguageTexts scene;
     std::string a, b, img;
     scene.languageTexts.push_back({"start", "开始", "Start", {[&](const std::string& t) { a = t; }, [&](const std::string& t) { b = t; }}});
     scene.languageImgs.push_back({"logo", "logo_ch", "logo_en", [&](const std::string& s) { img = s; }});
@@ -163,12 +163,12 @@ TEST(GameScene, FixedTextsFollowTheScenesOwnLanguage) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Key值:start 没有找到对应的语言"));
 }
 
-TEST(GameScene, SceneSettingsLinkTheirTextObjects) {
+TEST(SceneLanguageTexts, SceneSettingsLinkTheirTextObjects) {
     engine::Engine eng;
     engine::GameObject* root = eng.scene().CreateObject("Root");
     auto* title = root->CreateChild("Title")->AddComponent<engine::Text>();
     auto* subtitle = root->CreateChild("Sub")->AddComponent<engine::Text>();
-    game::GameScene scene;
+    game::SceneLanguageTexts scene;
     engine::TemplateContext ctx(root);
     scene.ReadLanguageSettings(engine::Json::parse(R"({"langType": "English",
         "languageTexts": [{"key": "start", "chi": "开始", "eng": "Start", "texts": ["Title", "Sub"]}]})"), ctx);

@@ -15,7 +15,7 @@ namespace game {
 
 enum class LanguageType : int { Chinese = 0, English = 1 };
 
-class GameScene {
+class SceneLanguageTexts {
 public:
     struct LanguageText {
         std::string key;
@@ -34,7 +34,7 @@ public:
     std::vector<LanguageImg> languageImgs;
     LanguageType langType = LanguageType::Chinese;
 
-    virtual ~GameScene() = default;
+    virtual ~SceneLanguageTexts() = default;
 
     // Reads the scene settings "langType" (0/1 or "Chinese"/"English"), "languageTexts" ([{"key", "chi", "eng",
     // "texts": [object paths]}]) and "languageImgs" ([{"key", "chiSpriteName", "engSpriteName", "image": path}]);

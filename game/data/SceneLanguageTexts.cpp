@@ -1,5 +1,5 @@
 // Fixed bilingual scene texts.
-#include "game/data/GameScene.h"
+#include "game/data/SceneLanguageTexts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,7 +10,7 @@
 
 namespace game {
 
-void GameScene::ReadLanguageSettings(const engine::Json& fields, engine::TemplateContext& ctx) {
+void SceneLanguageTexts::ReadLanguageSettings(const engine::Json& fields, engine::TemplateContext& ctx) {
     if (auto it = fields.find("langType"); it != fields.end()) {
         if (it->is_number_integer()) langType = static_cast<LanguageType>(it->get<int>());
         else if (it->is_string()) langType = it->get<std::string>() == "English" ? LanguageType::English : LanguageType::Chinese;
@@ -53,7 +53,7 @@ void GameScene::ReadLanguageSettings(const engine::Json& fields, engine::Templat
     }
 }
 
-void GameScene::ApplyLanguage() {
+void SceneLanguageTexts::ApplyLanguage() {
     bool chinese = langType == LanguageType::Chinese;
     for (const LanguageText& t : languageTexts)
         for (const auto& fill : t.texts)
@@ -62,7 +62,7 @@ void GameScene::ApplyLanguage() {
         if (img.image) img.image(chinese ? img.chiSpriteName : img.engSpriteName);
 }
 
-std::string GameScene::text(std::string_view key) const {
+std::string SceneLanguageTexts::text(std::string_view key) const {
     for (const LanguageText& t : languageTexts) {
         if (t.key != key) continue;
         if (langType == LanguageType::Chinese) return t.chi;
