@@ -11,26 +11,13 @@
 #include <iterator>
 #include <string>
 
+#include "support/AppProcess.h"
 #include "tests/data/TempProfile.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string output;
-};
-
-Result RunApp(const std::string& args) {
-    std::string cmd = std::string("'") + LK_APP_PATH + "' " + args + " 2>&1";
-    Result r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using Result = lktest::AppResult;
+using lktest::RunApp;
 
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 

@@ -1,0 +1,23 @@
+// Child-process runs of the app for command-line and QA-script tests.
+#include "support/AppProcess.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+namespace lktest {
+
+AppResult RunApp(const std::string& args) {
+    std::string cmd = std::string("'") + LK_APP_PATH + "' " + args + " 2>&1";
+    AppResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 512> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace lktest

@@ -1,0 +1,15 @@
+// Runs the built lantern-kitchen as a child process and collects its exit code and output.
+#pragma once
+#include <string>
+
+namespace lktest {
+
+struct AppResult {
+    int code = -1;       // exit code, -1 when the process did not exit normally
+    std::string output;  // stdout and stderr together
+};
+
+// `args` is appended to the app's path as shell words (quote paths with blanks yourself).
+AppResult RunApp(const std::string& args);
+
+}  // namespace lktest
