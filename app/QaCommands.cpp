@@ -397,7 +397,6 @@ void QaCommands::Register() {
     QaConsole::AddCommand("tip", "tip TEXT", "show a floating tip", Tip);
     QaConsole::AddCommand("open", "open WINDOW", "open a window by name", Open);
     QaConsole::AddCommand("close", "close WINDOW", "close a shown window by name", Close);
-    // Stand-ins until the host bridge and the desktop ad service land; they register the real rows.
     QaConsole::AddCommand("ad", "ad success|fail|interactive", "how the following rewarded ads end", Ad);
     QaConsole::AddCommand("host", "host OBJECT METHOD ARG",
                           "a message from the phone host to a named object, delivered in the next frame", HostMsg);
