@@ -1,6 +1,8 @@
 // Player settings, logout time, the daily check and the midnight timer of the scene base.
 #include "game/core/GameScene.h"
 
+#include "game/platform/SDK_CP_Manager.h"
+
 #include <cmath>
 
 #include "engine/core/Clock.h"
@@ -21,6 +23,11 @@
 #include "game/ui/UIManager.h"
 
 namespace game {
+
+GameScene::GameScene() {
+    AnswerHostMethod("SetRemoteConfigValue",
+                     [](const std::string& json) { SDK_CP_Manager::Inst().SetRemoteConfigValue(json); });
+}
 
 std::function<void(std::int64_t)>& GameScene::VibrateService() {
     static std::function<void(std::int64_t)> service;

@@ -8,14 +8,20 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
+#include "engine/platform/HostReceiver.h"
 #include "game/core/CPlayerSetting.h"
 #include "game/data/SceneLanguageTexts.h"
 #include "game/platform/IAdResultReceiver.h"
 
 namespace game {
 
-class GameScene : public engine::Behaviour, public SceneLanguageTexts, public IAdResultReceiver {
+class GameScene : public engine::Behaviour,
+                  public SceneLanguageTexts,
+                  public IAdResultReceiver,
+                  public engine::HostReceiver {
 public:
+    // The host pushes its remote configuration as JSON to the game scene's "SetRemoteConfigValue".
+    GameScene();
     static constexpr const char* LAST_LOGOUT_TIME = "LAST_LOGOUT_TIME";
 
     // Replaces the host's vibrator (tests). Unset: the host vibrates; the desktop host logs the buzz and shakes
