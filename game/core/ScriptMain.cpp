@@ -122,7 +122,11 @@ void ScriptMain::Awake() {
 }
 
 void ScriptMain::OnDestroy() {
-    if (s_inst.get() == this) s_inst.Reset();
+    if (s_inst.get() == this) {
+        s_inst.Reset();
+        // Ad results still on their way must not reach a scene that is going away.
+        SDK_AD_Manager::DestroyInstance();
+    }
 }
 
 void ScriptMain::Start() { StartUp(); }

@@ -36,6 +36,7 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
         {"daily_midnight.qa", "2025-01-31T23:50:00"},
         {"wallet_bursts_tips.qa", "2025-03-05T10:00:00"},
         {"settings_window.qa", "2025-03-05T10:00:00"},
+        {"host_messages.qa", "2025-03-05T10:00:00"},
     };
     for (const Case& c : cases) {
         lktest::TempProfile profile;
