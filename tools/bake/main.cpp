@@ -30,20 +30,21 @@ constexpr const char* kLanguageBook = "Language";
 
 void Usage() {
     std::puts(
-        "Usage: bake --in CONTENT_DIR --out RES_DIR [--stamp FILE]\n"
+        "Usage: bake --in CONTENT_DIR --out RES_DIR [--stamp FILE] [--changed-stamp FILE]\n"
         "Reads CONTENT_DIR/excel/DataCH.xlsx, DataEN.xlsx and Language.xlsx and writes\n"
         "RES_DIR/Data/CH/<Table>.json, RES_DIR/Data/EN/<Table>.json and RES_DIR/Data/Language.json.\n"
         "With no workbooks in CONTENT_DIR/excel it says so and succeeds; any reading error fails.");
 }
 
 // Writes only when the text changed, through a temporary file, so a failed bake never leaves half a set.
-bool WriteIfChanged(const fs::path& path, const std::string& text) {
+bool WriteIfChanged(const fs::path& path, const std::string& text, bool* changed = nullptr) {
     std::error_code ec;
     if (fs::exists(path, ec)) {
         std::ifstream in(path, std::ios::binary);
         std::string old((std::istreambuf_iterator<char>(in)), {});
         if (old == text) return true;
     }
+    if (changed) *changed = true;
     fs::create_directories(path.parent_path(), ec);
     fs::path tmp = path;
     tmp += ".tmp";
@@ -59,7 +60,7 @@ bool WriteIfChanged(const fs::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string in, out, stamp;
+    std::string in, out, stamp, changedStamp;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
             out = argv[++i];
         } else if (a == "--stamp" && i + 1 < argc) {
             stamp = argv[++i];
+        } else if (a == "--changed-stamp" && i + 1 < argc) {
+            changedStamp = argv[++i];
         } else {
             std::fprintf(stderr, "bake: unknown option '%s' (see --help)\n", a.c_str());
             return 2;
@@ -136,8 +139,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    bool anyChanged = false;
     for (const auto& [path, text] : outputs) {
-        if (!WriteIfChanged(path, text)) {
+        if (!WriteIfChanged(path, text, &anyChanged)) {
             std::fprintf(stderr, "bake: error: cannot write %s\n", path.string().c_str());
             return 1;
         }
@@ -149,6 +153,15 @@ int main(int argc, char** argv) {
     if (!stamp.empty()) {
         std::error_code ec;
         fs::last_write_time(stamp, fs::file_time_type::clock::now(), ec);
+    }
+    // Build steps that read the record sets (the atlas) watch this one, so they only re-run on new data.
+    if (!changedStamp.empty() && (anyChanged || !fs::exists(changedStamp))) {
+        std::error_code ec;
+        if (!WriteIfChanged(changedStamp, "baked\n")) {
+            std::fprintf(stderr, "bake: error: cannot write %s\n", changedStamp.c_str());
+            return 1;
+        }
+        fs::last_write_time(changedStamp, fs::file_time_type::clock::now(), ec);
     }
     std::printf("bake: %zu record sets written to %s/Data (%d warnings)\n", outputs.size(), out.c_str(), warnings);
     return 0;
