@@ -115,8 +115,12 @@ TaskType DataTool::StringToTaskType(std::string_view str) {
 }
 
 float DataTool::Round(float value, int digits) {
-    double p = std::pow(10.0, digits);
-    return static_cast<float>(std::floor(0.5 + p * static_cast<double>(value)) / p);
+    // Every step in single precision, as the amount itself is: 1.005f (from 1005) scales to exactly 100.5f and
+    // rounds up, where double steps would see 100.4999… and round down.
+    float p = std::pow(10.0f, static_cast<float>(digits));
+    // The product goes through double (exact there) and back, so it is never fused with the add below.
+    float scaled = static_cast<float>(static_cast<double>(value) * static_cast<double>(p));
+    return std::floor(scaled + 0.5f) / p;
 }
 
 std::string DataTool::FormatCurrency(std::int64_t num, int digit) {

@@ -20,7 +20,7 @@ public:
     // In the current language's units ("万", "亿" or "K", "M", "B" …); the home screen passes digit 2.
     static std::string FormatCurrency(std::int64_t num, int digit);
     static std::string FormatCurrency(std::int64_t num, int digit, Language language);
-    // Halves go up: floor(0.5 + value * 10^digits) / 10^digits.
+    // Halves go up: floor(0.5 + value * 10^digits) / 10^digits, in single precision.
     static float Round(float value, int digits);
 
     static constexpr std::string_view unitListCH[] = {"", "万", "亿"};

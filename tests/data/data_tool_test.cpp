@@ -28,11 +28,14 @@ TEST(DataTool, FormatCurrencyInBothLanguages) {
         {Language::Chinese, -500, "-500"},
         {Language::Chinese, 0, "0"},
         {Language::Chinese, 12345678901, "123.5亿"},
+        {Language::Chinese, 10050, "1.01万"},  // 1.005 in single precision still rounds its half up
         {Language::English, 999, "999"},
         {Language::English, 1500, "1.5K"},
         {Language::English, 123456, "123.5K"},
         {Language::English, 1000000, "1M"},
         {Language::English, 12345678, "12.35M"},
+        {Language::English, 1005, "1.01K"},
+        {Language::English, 1035, "1.04K"},
         {Language::English, std::numeric_limits<std::int64_t>::max(), "9.22ab"},
         {Language::English, -12345, "-12345"},  // negatives are never divided, and keep every digit
     };
@@ -59,6 +62,9 @@ TEST(DataTool, RoundSendsHalvesUp) {
     EXPECT_FLOAT_EQ(DataTool::Round(2.5f, 0), 3.0f);
     EXPECT_FLOAT_EQ(DataTool::Round(-2.5f, 0), -2.0f);
     EXPECT_FLOAT_EQ(DataTool::Round(123.456f, 1), 123.5f);
+    // Single-precision steps: 1.005f is a hair below 1.005, but 100 * 1.005f is exactly 100.5 as a float.
+    EXPECT_EQ(DataTool::Round(1.005f, 2), 1.01f);
+    EXPECT_EQ(DataTool::Round(1.135f, 2), 1.14f);
 }
 
 TEST(DataTool, WordTablesAndTheirDefaults) {
