@@ -196,6 +196,8 @@ void SoundManger::StopSoundImmediately(const std::string& soundName) {
         }
 }
 
+// No numbered track is ever loaded here, so the named music track is the one to stop (else StopBGM would
+// stop nothing).
 void SoundManger::StopMusicImmediately() {
     for (auto& p : _soundPlayerPlaying)
         if (IsMusicPlayer(*p)) {

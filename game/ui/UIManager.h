@@ -1,5 +1,4 @@
-// The window manager: builds windows by name, keeps them shown or hidden for reuse, and runs their life
-// steps.
+// The window manager: builds windows by name, keeps them shown or hidden for reuse, runs their life steps.
 #pragma once
 #include <functional>
 #include <map>
