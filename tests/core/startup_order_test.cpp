@@ -29,22 +29,27 @@ protected:
     void Record() {
         StartupHooks& h = ScriptMain::Hooks();
         auto note = [this](const char* name) { return [this, name] { calls.emplace_back(name); }; };
-        h.dailyReset = note("dailyReset");
-        h.midnightRefresh = note("midnightRefresh");
+        h.onlineAwardDailyReset = note("onlineAwardDailyReset");
+        h.giftPackDailyReset = note("giftPackDailyReset");
+        h.refreshHomeAwardIcon = note("refreshHomeAwardIcon");
+        h.refreshMallTiles = note("refreshMallTiles");
         h.initRooms = note("initRooms");
         h.countOfflineAward = note("countOfflineAward");
         h.initStaff = note("initStaff");
         h.openHome = note("openHome");
         h.firstLaunchGiftPack = note("firstLaunchGiftPack");
         h.startGuide = note("startGuide");
-        h.showFirstLaunchRooms = note("showFirstLaunchRooms");
-        h.showReturningRooms = note("showReturningRooms");
+        h.showOutdoorRoom = note("showOutdoorRoom");
+        h.hideHomeTaskPanel = note("hideHomeTaskPanel");
+        h.showHallRoom = note("showHallRoom");
+        h.initGuests = note("initGuests");
         h.rubbishGuideState = note("rubbishGuideState");
         h.initAdAttribution = note("initAdAttribution");
         h.reportEvent = [this](const std::string& e) { calls.push_back("event " + e); };
     }
     void Boot(bool agreement, bool certification) {
-        ScriptMain::SettingsOverride() = engine::Json{{"isAgreement", agreement}, {"isCertification", certification}};
+        ScriptMain::SettingsOverride() =
+            engine::Json{{"isAgreement", agreement}, {"isCertification", certification}};
         game.emplace(lk_test::HeadlessGame::Options{.scene = lk_test::HeadlessGame::kGameScene,
                                                     .clock = engine::DateTime::FromCalendar(2025, 3, 5, 10)});
         ASSERT_TRUE(game->booted());
@@ -60,11 +65,12 @@ using Calls = std::vector<std::string>;
 TEST_F(StartupOrderTest, FreshInstallWithTheGatesOff) {
     Record();
     Boot(false, false);
-    EXPECT_EQ(calls, (Calls{"dailyReset", "initAdAttribution", "initRooms", "countOfflineAward", "initStaff",
-                            "openHome", "event SINGIN"}));
+    EXPECT_EQ(calls, (Calls{"onlineAwardDailyReset", "giftPackDailyReset", "initAdAttribution", "initRooms",
+                            "countOfflineAward", "initStaff", "openHome", "event SINGIN"}));
     calls.clear();
     game->StepSeconds(3.4);
-    EXPECT_EQ(calls, (Calls{"firstLaunchGiftPack", "showFirstLaunchRooms", "rubbishGuideState"}));
+    EXPECT_EQ(calls,
+              (Calls{"firstLaunchGiftPack", "showOutdoorRoom", "hideHomeTaskPanel", "rubbishGuideState"}));
 }
 
 TEST_F(StartupOrderTest, GatesStopStartUpUntilTheirDialogsGoOn) {
@@ -77,7 +83,7 @@ TEST_F(StartupOrderTest, GatesStopStartUpUntilTheirDialogsGoOn) {
     h.blockMinor = [this] { calls.emplace_back("blockMinor"); };
     Boot(true, true);
     // The midnight timer and the event still come while the agreement dialog waits.
-    EXPECT_EQ(calls, (Calls{"dailyReset", "openAgreement", "event SINGIN"}));
+    EXPECT_EQ(calls, (Calls{"onlineAwardDailyReset", "giftPackDailyReset", "openAgreement", "event SINGIN"}));
     calls.clear();
     ScriptMain::Inst()->OnEnter(false);
     EXPECT_EQ(calls, Calls{"openCertification"});
@@ -97,11 +103,17 @@ TEST_F(StartupOrderTest, ReturningPlayerAndTheResumes) {
     SPrefStore::SetInt(PrefKeys::bVerifyStr, 1);
     Record();
     std::vector<double> shifts;
-    ScriptMain::Hooks().shiftAwardTimes = [&shifts](engine::TimeSpan gap) { shifts.push_back(gap.TotalSeconds()); };
+    ScriptMain::Hooks().shiftOnlineAwardTime = [&shifts](engine::TimeSpan gap) {
+        shifts.push_back(gap.TotalSeconds());
+    };
+    ScriptMain::Hooks().shiftGiftPackTimes = [&shifts](engine::TimeSpan gap) {
+        shifts.push_back(-gap.TotalSeconds());
+    };
     Boot(false, false);
     game->StepSeconds(3.4);
-    EXPECT_EQ(calls, (Calls{"dailyReset", "initAdAttribution", "initRooms", "countOfflineAward", "initStaff",
-                            "openHome", "event SINGIN", "showReturningRooms", "rubbishGuideState"}));
+    EXPECT_EQ(calls, (Calls{"onlineAwardDailyReset", "giftPackDailyReset", "initAdAttribution", "initRooms",
+                            "countOfflineAward", "initStaff", "openHome", "event SINGIN", "showHallRoom",
+                            "initGuests", "rubbishGuideState"}));
     EXPECT_TRUE(ScriptMain::isUpdate);
     ScriptMain* main = ScriptMain::Inst();
     calls.clear();
@@ -123,8 +135,18 @@ TEST_F(StartupOrderTest, ReturningPlayerAndTheResumes) {
     game->SetClock(engine::Clock::Now() + engine::TimeSpan::FromSeconds(40));
     main->OnApplicationPause(false);
     EXPECT_EQ(calls, Calls{"countOfflineAward"});
-    ASSERT_EQ(shifts.size(), 1u);
+    ASSERT_EQ(shifts.size(), 2u);
     EXPECT_NEAR(shifts[0], 40, 0.01);
+    EXPECT_NEAR(shifts[1], -40, 0.01);
+}
+
+TEST_F(StartupOrderTest, MidnightRefreshesTheAwardIconBetweenTheTwoResets) {
+    Record();
+    Boot(false, false);
+    calls.clear();
+    ScriptMain::Inst()->UpdateAtZeroClock(engine::DateTime::FromCalendar(2025, 3, 6));
+    EXPECT_EQ(calls, (Calls{"onlineAwardDailyReset", "refreshHomeAwardIcon", "giftPackDailyReset",
+                            "refreshMallTiles"}));
 }
 
 }  // namespace
