@@ -142,7 +142,8 @@ void ScriptMain::StartUp() {
     // 3.
     if (CheckDailyUpdate()) {
         engine::Log::Info("daily update");
-        Run(Hooks().dailyReset);
+        Run(Hooks().onlineAwardDailyReset);
+        Run(Hooks().giftPackDailyReset);
         isDailyReset = true;
     }
     // 4. Read only; writing it back would move it.
@@ -214,12 +215,14 @@ void ScriptMain::RealyStart() {
         launchPath_ = 1;
         Run(Hooks().firstLaunchGiftPack);
         OpenOpeningStory();
-        Run(Hooks().showFirstLaunchRooms);
+        Run(Hooks().showOutdoorRoom);
+        Run(Hooks().hideHomeTaskPanel);
         SPrefStore::SetInt(PrefKeys::isFirstLog, 0);
         // The simulation waits for a tutorial step to set isUpdate.
     } else {
         launchPath_ = 2;
-        Run(Hooks().showReturningRooms);
+        Run(Hooks().showHallRoom);
+        Run(Hooks().initGuests);
         isUpdate = true;
     }
     Run(Hooks().rubbishGuideState);
@@ -256,8 +259,10 @@ void ScriptMain::CountOfflineAward() { Run(Hooks().countOfflineAward); }
 
 void ScriptMain::UpdateAtZeroClock(engine::DateTime dateTime) {
     GameScene::UpdateAtZeroClock(dateTime);
-    Run(Hooks().dailyReset);
-    Run(Hooks().midnightRefresh);
+    Run(Hooks().onlineAwardDailyReset);
+    Run(Hooks().refreshHomeAwardIcon);
+    Run(Hooks().giftPackDailyReset);
+    Run(Hooks().refreshMallTiles);
 }
 
 void ScriptMain::WatchAd(int adType, std::function<void()> onSuccess, std::function<void()> onFail) {
@@ -310,7 +315,9 @@ void ScriptMain::OnApplicationPause(bool pause) {
         return;
     }
     if (!isGuideComplete) {
-        if (Hooks().shiftAwardTimes) Hooks().shiftAwardTimes(engine::Clock::Now() - outAppTime);
+        engine::TimeSpan gap = engine::Clock::Now() - outAppTime;
+        if (Hooks().shiftOnlineAwardTime) Hooks().shiftOnlineAwardTime(gap);
+        if (Hooks().shiftGiftPackTimes) Hooks().shiftGiftPackTimes(gap);
     } else if (!isAd) {
         CountOfflineAward();
     }

@@ -12,11 +12,14 @@ struct StartupHooks {
     // The one set of hooks of the process (also ScriptMain::Hooks()).
     static StartupHooks& Get();
 
-    // Daily reset at start-up and at midnight: the online award's index to -1 (online award) and the gift
-    // packs' daily reset (gift packs).
-    std::function<void()> dailyReset;
-    // Midnight only: refresh the home screen's award icon and, when open, the currency mall's tiles.
-    std::function<void()> midnightRefresh;
+    // Daily reset at start-up and at midnight. One seam per owner: two owners sharing one would overwrite
+    // each other. At midnight the home screen's award icon is refreshed between the two resets.
+    std::function<void()> onlineAwardDailyReset;  // the online award's index to -1 (online award)
+    std::function<void()> giftPackDailyReset;     // every pack's ResetBuyTimes (gift packs)
+    // Midnight only: the home screen's award icon (home screen); the currency mall's tiles when it is open
+    // (gift packs).
+    std::function<void()> refreshHomeAwardIcon;
+    std::function<void()> refreshMallTiles;
     // The agreement dialog (verification); it calls ScriptMain::OnEnter from both buttons. Unset: no gate.
     std::function<void()> openAgreement;
     // The identity dialog and the small tip (verification); it calls OnEnterSuccess when confirmed.
@@ -38,16 +41,21 @@ struct StartupHooks {
     std::function<void()> firstLaunchGiftPack;
     // First launch, when the opening story ends: the tutorial step "Level" (tutorial).
     std::function<void()> startGuide;
-    // First launch: show the outdoor room, stop room drags (rooms) and hide the home task panel (home).
-    std::function<void()> showFirstLaunchRooms;
-    // Returning player: show the hall, add the ornaments' upgrade events (rooms) and three guest groups (orders).
-    std::function<void()> showReturningRooms;
+    // First launch: show the outdoor room and stop room drags (rooms); hide the home task panel (home).
+    std::function<void()> showOutdoorRoom;
+    std::function<void()> hideHomeTaskPanel;
+    // Returning player: show the hall and add the ornaments' upgrade events (rooms); three guest groups
+    // at the first three outdoor start points (orders).
+    std::function<void()> showHallRoom;
+    std::function<void()> initGuests;
     // Both paths: tell the rubbish manager whether the tutorial step "Rubbish" has passed (rubbish, tutorial).
     std::function<void()> rubbishGuideState;
     // Heartbeat: refresh the currency red dots (red dots).
     std::function<void()> refreshCurrencyRedDot;
-    // Resume during the tutorial: shift the online award's target and the timed gift packs by the pause.
-    std::function<void(engine::TimeSpan pause)> shiftAwardTimes;
+    // Resume during the tutorial, by the length of the pause: the online award's target time (online
+    // award) and the claim times of the timed gift packs (gift packs).
+    std::function<void(engine::TimeSpan pause)> shiftOnlineAwardTime;
+    std::function<void(engine::TimeSpan pause)> shiftGiftPackTimes;
     // Analytics: a custom event with no parameters ("SINGIN" at every start) (analytics).
     std::function<void(const std::string& event)> reportEvent;
     // Ad attribution, before the ad service starts (analytics and channel reporting).
