@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "game/ui/UICallBack.h"
+#include "game/ui/UICallBackChain.h"
 #include "game/ui/UIType.h"
 
 namespace game {
