@@ -189,7 +189,10 @@ void ScriptMain::OnEnter(bool) {
             Hooks().openCertification();
             return;
         }
+        // Without the dialog the player goes on unchecked, but is never recorded as verified.
         engine::Log::Warning("the identity check is switched on but this build has no identity dialog");
+        OnEnterSuccess();
+        return;
     }
     if (verified == 0) {
         SPrefStore::SetInt(PrefKeys::bVerifyStr, 1);

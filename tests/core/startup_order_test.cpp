@@ -150,3 +150,15 @@ TEST_F(StartupOrderTest, MidnightRefreshesTheAwardIconBetweenTheTwoResets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A build with the identity gate on but without its dialog lets the player in, unverified.
+TEST_F(StartupOrderTest, IdentityGateWithoutItsDialogNeverRecordsAVerification) {
+    Record();
+    Boot(false, true);
+    EXPECT_EQ(SPrefStore::GetInt(PrefKeys::bVerifyStr, 0), 0);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "openHome"), calls.end());
+}
+
+}  // namespace
