@@ -92,7 +92,9 @@ void SDK_AD_KPX::ShowInterstitialAd(int) {
 }
 
 void SDK_AD_KPX::SetBannerShow(bool bShow) {
-    engine::Log::Infof("SetBannerShow:{} bFirstShowBanner:{}", bShow, bFirstShowBanner);
+    // Flags read "True"/"False" here, as in the game scene's own ad log lines.
+    engine::Log::Infof("SetBannerShow:{} bFirstShowBanner:{}", bShow ? "True" : "False",
+                       bFirstShowBanner ? "True" : "False");
     if (bShow) {
         ShowBannerAdTop();
         return;

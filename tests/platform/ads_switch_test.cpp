@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/AdSdk.h"
 #include "game/platform/AndroidAgent.h"
 #include "game/platform/SDK_AD_KPX.h"
@@ -116,6 +117,16 @@ TEST_F(AdSwitchTest, BannerRequestWhileOneIsInFlightOrShownIsIgnored) {
     EXPECT_FALSE(kpx->isRequestingTopBanner());
     ads.ShowBannerAD();
     EXPECT_EQ(sdk.bannerRequests, 3) << "after a failed show";
+}
+
+TEST_F(AdSwitchTest, SetBannerShowLogsBothFlags) {
+    SDK_AD_Manager& ads = SDK_AD_Manager::Inst();
+    ads.SetAdSwitch(true);
+    engine::LogCapture log;
+    ads.SetBannerShow(true);
+    ads.SetBannerShow(false);
+    EXPECT_TRUE(log.Contains("SetBannerShow:True bFirstShowBanner:True"));
+    EXPECT_TRUE(log.Contains("SetBannerShow:False bFirstShowBanner:True"));
 }
 
 }  // namespace
