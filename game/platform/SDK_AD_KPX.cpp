@@ -34,7 +34,11 @@ void SDK_AD_KPX::Init() {
         InitSdk();
         return;
     }
-    owner->StartRoutine(After(1.0, [this] { InitSdk(); }));
+    // The owner may outlive this adapter (it can be replaced within the second).
+    std::weak_ptr<char> alive = alive_;
+    owner->StartRoutine(After(1.0, [this, alive] {
+        if (alive.lock()) InitSdk();
+    }));
 }
 
 void SDK_AD_KPX::InitSdk() {
