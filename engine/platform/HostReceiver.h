@@ -23,8 +23,8 @@ public:
     bool ReceiveHostMessage(const std::string& method, const std::string& arg) const;
     std::vector<std::string> HostMethodNames() const;
 
-    // Delivers a message to the first object with this name (scene order, inactive ones too) whose
-    // components answer the method. Main thread. A missing object or method is logged and dropped;
+    // Delivers a message to the first object with this name (scene order, inactive ones too), to the first
+    // of its components that answers the method. Main thread. A missing object or method is logged and dropped;
     // an exception from the method is logged. Returns whether a method ran.
     static bool Deliver(Scene& scene, const std::string& objectName, const std::string& method,
                         const std::string& arg);

@@ -34,7 +34,11 @@ void SDK_AD_KPX::Init() {
         InitSdk();
         return;
     }
-    owner->StartRoutine(After(1.0, [this] { InitSdk(); }));
+    // The owner may outlive this adapter (it can be replaced within the second).
+    std::weak_ptr<char> alive = alive_;
+    owner->StartRoutine(After(1.0, [this, alive] {
+        if (alive.lock()) InitSdk();
+    }));
 }
 
 void SDK_AD_KPX::InitSdk() {
@@ -92,7 +96,9 @@ void SDK_AD_KPX::ShowInterstitialAd(int) {
 }
 
 void SDK_AD_KPX::SetBannerShow(bool bShow) {
-    engine::Log::Infof("SetBannerShow:{} bFirstShowBanner:{}", bShow, bFirstShowBanner);
+    // Flags read "True"/"False" here, as in the game scene's own ad log lines.
+    engine::Log::Infof("SetBannerShow:{} bFirstShowBanner:{}", bShow ? "True" : "False",
+                       bFirstShowBanner ? "True" : "False");
     if (bShow) {
         ShowBannerAdTop();
         return;

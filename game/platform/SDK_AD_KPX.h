@@ -1,5 +1,6 @@
 // The one ad adapter: drives the provider's KPX ads (rewarded videos, interstitials, a top banner).
 #pragma once
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,6 +54,7 @@ private:
 
     engine::AdSdk& sdk_;
     std::string appKey_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // expires with the adapter
     // Banner callbacks come on the provider's thread.
     mutable std::mutex bannerLock_;
     std::optional<int> topBanner_;

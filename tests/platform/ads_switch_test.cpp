@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/AdSdk.h"
 #include "game/platform/AndroidAgent.h"
 #include "game/platform/SDK_AD_KPX.h"
@@ -20,11 +21,12 @@ struct RecordingAdSdk : engine::AdSdk {
     std::vector<int> shows;
     std::vector<int> closedBanners;
     int bannerRequests = 0;
+    int inits = 0;
     ErrorFn lastError;
     std::function<void(int)> lastSuccess;
     BannerCallbacks lastBanner;
 
-    void Init(std::function<void(const engine::Json&)>, ErrorFn) override {}
+    void Init(std::function<void(const engine::Json&)>, ErrorFn) override { ++inits; }
     void Preload(int) override {}
     void Show(int style, ErrorFn onError, std::function<void(int)> onSuccess) override {
         shows.push_back(style);
@@ -116,6 +118,28 @@ TEST_F(AdSwitchTest, BannerRequestWhileOneIsInFlightOrShownIsIgnored) {
     EXPECT_FALSE(kpx->isRequestingTopBanner());
     ads.ShowBannerAD();
     EXPECT_EQ(sdk.bannerRequests, 3) << "after a failed show";
+}
+
+TEST_F(AdSwitchTest, SetBannerShowLogsBothFlags) {
+    SDK_AD_Manager& ads = SDK_AD_Manager::Inst();
+    ads.SetAdSwitch(true);
+    engine::LogCapture log;
+    ads.SetBannerShow(true);
+    ads.SetBannerShow(false);
+    EXPECT_TRUE(log.Contains("SetBannerShow:True bFirstShowBanner:True"));
+    EXPECT_TRUE(log.Contains("SetBannerShow:False bFirstShowBanner:True"));
+}
+
+// The adapter starts the provider a second after Init; one replaced in that second must not.
+TEST_F(AdSwitchTest, DelayedStartRunsOnlyForTheAdapterStillInPlace) {
+    SDK_AD_Manager& ads = SDK_AD_Manager::Inst();
+    ads.Init();
+    ads.SetSdk(std::make_unique<SDK_AD_KPX>(sdk));
+    ads.Init();
+    for (int i = 0; i < 90; ++i) engine.Step(1.0f / 60);
+    EXPECT_EQ(sdk.inits, 1);
+    ads.SetSdk(nullptr);
+    EXPECT_EQ(sdk.inits, 1);
 }
 
 }  // namespace
