@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "support/AppProcess.h"
+#include "tests/data/TempProfile.h"
 #include "support/HeadlessGame.h"
 
 using namespace engine;
@@ -25,6 +26,9 @@ using Result = lktest::AppResult;
 using lktest::RunApp;
 
 TEST(RunnerTest, CommandLineFlagsAndTheirErrors) {
+    // A profile of its own: two test runs on one machine must not meet at the profile lock.
+    lktest::TempProfile profile;
+    const std::string withProfile = "--headless --frames=2 --clock 2024-05-01T09:30:00 --profile " + profile.dir;
     struct Case {
         const char* args;
         int code;
@@ -33,7 +37,7 @@ TEST(RunnerTest, CommandLineFlagsAndTheirErrors) {
         {"--help", 0, "--frames N"},
         {"--headless --frames 3", 0, "headless run: 3 frames"},
         {"--headless --seconds 0.1 --seed 7", 0, "headless run: 6 frames"},
-        {"--headless --frames=2 --clock 2024-05-01T09:30:00 --profile /tmp/lk-profile", 0, "2 frames"},
+        {withProfile.c_str(), 0, "2 frames"},
         {"--headless --frames 0 --res /nonexistent", 0, "empty scene"},
         {"--bogus", 2, "unknown option '--bogus'"},
         {"--frames", 2, "--frames needs a value"},
