@@ -60,7 +60,20 @@ public:
 
     void CountOfflineAward();
     void UpdateAtZeroClock(engine::DateTime dateTime) override;
-    // A rewarded ad; exactly one of the actions runs later, on the main thread.
+    // What a rewarded ad is for (the names say it in pinyin); stored with the pending request.
+    enum AdType : int {
+        zaixianshuangbei = 0,          // double the offline earnings; the online-award slot draw
+        shangdianshuaxin = 1,          // refresh the recipe shop
+        zhaungshi = 2,                 // buy a decoration
+        huobibugou = 3,                // not enough currency
+        jiesuoyuangong = 4,            // unlock a staff member
+        huobishangdianhuodelibao = 5,  // a currency-mall gift
+        goumaifeibiao = 6,             // buy darts / balls (a revive)
+        tishengyidang = 7,             // raise a mini-game result one grade
+        goumailibao = 8,               // a gift pack paid by ads
+    };
+    // A rewarded ad; exactly one of the actions runs later, on the main thread. An unknown type is logged
+    // when the result comes and grants nothing.
     void WatchAd(int adType, std::function<void()> onSuccess, std::function<void()> onFail);
     // A rewarded video's result: counted in the settings, then the pending request's chain runs.
     void VideoAdDone(bool isSuccessfulView, bool isCallToActionClicked) override;
