@@ -65,12 +65,15 @@ engine::Behaviour* IApplicationStatus::CreateUI(const std::string& name) {
     return w;
 }
 
+void IApplicationStatus::LogNotOpen(const std::string& name) {
+    engine::Log::Error("UI window not open from status :" + name);
+}
+
 void IApplicationStatus::CloseUI(engine::Behaviour* window, bool isPlayAnim) {
     Prune();
     auto it = std::find_if(uiList.begin(), uiList.end(), [&](auto& r) { return r.get() == window; });
     if (!window || it == uiList.end()) {
-        std::string name = window && window->gameObject() ? window->gameObject()->name() : "null";
-        engine::Log::Error("UI window not open from status :" + name);
+        LogNotOpen(window && window->gameObject() ? window->gameObject()->name() : "null");
         return;
     }
     uiList.erase(it);

@@ -55,9 +55,13 @@ public:
 
     // Closes a window this state opened; one it did not open is logged and left alone.
     void CloseUI(engine::Behaviour* window, bool isPlayAnim = true);
+    // With no such window the miss is logged under the type's name, as for a window this state did not open.
     template <class T>
     void CloseUI(bool isPlayAnim = true) {
-        if (T* w = GetUI<T>()) CloseUI(w, isPlayAnim);
+        if (T* w = GetUI<T>())
+            CloseUI(w, isPlayAnim);
+        else
+            LogNotOpen(TypeNameOf<T>());
     }
     // A window of exactly type T was opened by this state and is open or opening.
     template <class T>
@@ -72,6 +76,7 @@ protected:
     std::vector<engine::Ref<engine::Behaviour>> uiList;
 
 private:
+    static void LogNotOpen(const std::string& name);
     void AddOnce(engine::Behaviour* window);
     void Prune();
     static inline IStatusUIService* s_uiService = nullptr;

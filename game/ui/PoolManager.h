@@ -47,6 +47,18 @@ public:
         engine::GameObject* go = CreateSceneObjectByPool(name, parent, isActive);
         return go ? go->GetComponent<T>() : nullptr;
     }
+    template <class T>
+    static T* CreateSceneObject(const engine::Template& tmpl, engine::GameObject* parent = nullptr,
+                                bool isActive = true) {
+        engine::GameObject* go = CreateSceneObject(tmpl, parent, isActive);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static T* CreateSceneObjectByPool(const engine::Template& tmpl, engine::GameObject* parent = nullptr,
+                                      bool isActive = true) {
+        engine::GameObject* go = CreateSceneObjectByPool(tmpl, parent, isActive);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
 
     // Takes an object back for reuse: parked under "ObjectPool", deactivated or moved to OutOfRange.
     // Recycling an object twice logs "Recycle repeat by Destory -> " + its name and changes nothing.

@@ -120,12 +120,12 @@ void Timer::DestoryTimer(const std::string& timer, bool isCallBack) {
 }
 
 void Timer::DestoryAllTimer(bool isCallBack) {
-    // Only the timers live now: one that a callback adds from here on was asked for after the clear.
-    std::vector<TimerPtr> all = timers();
+    // Callbacks run for the timers live now only, so a chain that re-arms itself cannot loop here; the list
+    // is then emptied, timers those callbacks added included.
     if (isCallBack)
-        for (auto& e : all)
+        for (auto& e : timers())
             if (!e->removed_) e->CallBackTimer();
-    for (auto& e : all) e->removed_ = true;
+    for (auto& e : m_timers) e->removed_ = true;
     Sweep();
 }
 

@@ -51,7 +51,8 @@ public:
     // "timer destory not exist -> " + its name; a name that is not found throws as GetTimer.
     static void DestoryTimer(const TimerPtr& timerEvent, bool isCallBack = false);
     static void DestoryTimer(const std::string& timer, bool isCallBack = false);
-    // Runs every live timer's callback once in list order when isCallBack, then removes them all.
+    // Runs every live timer's callback once in list order when isCallBack, then empties the list (timers
+    // added by those callbacks too).
     static void DestoryAllTimer(bool isCallBack = false);
 
     // Accumulated time and run count back to 0 (the done flag keeps its value).

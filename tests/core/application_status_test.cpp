@@ -190,6 +190,8 @@ TEST_F(StatusUITest, ClosingGoesThroughTheWindowManagerOnlyForWindowsThisStateOp
     engine::LogCapture log;
     other.CloseUI(home, true);  // not opened by `other`
     EXPECT_TRUE(log.Contains(LogLevel::Error, "UI window not open from status :PanelHome"));
+    other.CloseUI<PanelShop>(true);  // by type, not opened by `other` either
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "UI window not open from status :PanelShop"));
     EXPECT_EQ(ui.calls.back(), "open PanelShop");
 
     status.CloseUI<PanelShop>(false);

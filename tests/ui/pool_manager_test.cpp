@@ -198,6 +198,9 @@ TEST_F(PoolManagerTest, TemplateFormsUseTheTemplatesNameAsPoolName) {
     EXPECT_EQ(Listed(PoolManager::GetCreatePool(), "TipItem"), 2u);
     PoolManager::DestoryByRecycle(a, true);
     EXPECT_EQ(PoolManager::CreateSceneObjectByPool<PoolProbe>("TipItem"), Probe(a));  // by name finds it too
+    PoolManager::DestoryByRecycle(a, true);
+    EXPECT_EQ(PoolManager::CreateSceneObjectByPool<PoolProbe>(*tmpl), Probe(a));
+    EXPECT_NE(PoolManager::CreateSceneObject<PoolProbe>(*tmpl), Probe(a));
 }
 
 TEST_F(PoolManagerTest, RecyclingTwiceLogsAndChangesNothing) {

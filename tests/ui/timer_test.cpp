@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -211,6 +212,20 @@ TEST_F(TimerTest, DestroyAllRunsEveryCallbackOnceInListOrderEvenThoseNotDue) {
     EXPECT_EQ(Timer::Count(), 0u);
     Frame(1);
     EXPECT_EQ(order.size(), 3u);
+}
+
+TEST_F(TimerTest, DestroyAllLeavesNoTimerEvenOneACallbackAddsWhileItRuns) {
+    int rearmed = 0;
+    std::function<void()> rearm = [&] {
+        ++rearmed;
+        Timer::DelayCallBack(0.25f, rearm);  // a chain that schedules its next step
+    };
+    Timer::DelayCallBack(0.25f, rearm);
+    Timer::DestoryAllTimer(true);
+    EXPECT_EQ(rearmed, 1);
+    EXPECT_EQ(Timer::Count(), 0u);
+    Frame(1);
+    EXPECT_EQ(rearmed, 1);
 }
 
 TEST_F(TimerTest, CallbacksMayDestroyTimersDuringThePassWithoutSkippingOthers) {
