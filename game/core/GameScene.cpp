@@ -9,8 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DesktopHost.h"
+#include "engine/platform/Host.h"
 #include "engine/core/TemplateContext.h"
 #include "engine/routines/RoutineWaits.h"
 #include "engine/tweens/Tweens.h"
@@ -20,6 +22,7 @@
 #include "game/core/StartupHooks.h"
 #include "game/platform/SDK_AD_Manager.h"
 #include "game/ui/SoundManger.h"
+#include "game/ui/Timer.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -182,8 +185,29 @@ void GameScene::InitSDKAfterAgreement() {
 }
 
 void GameScene::InitAdAttribution() {
+    // Attribution needs the host's activity; without one (no host) there is nothing to attach it to.
+    if (!engine::Host::Get().HasActivity()) {
+        engine::Log::Error("ad attribution object failed to initialise: the host's Java activity is missing");
+        return;
+    }
     // Attribution belongs to the channel reporting, which plugs in here.
     if (auto& hook = StartupHooks::Get().initAdAttribution) hook();
+}
+
+void GameScene::DelayShowBanner(float seconds) {
+    if (bannerDelayPending_) return;
+    bannerDelayPending_ = true;
+    engine::Log::Infof("banner延迟{}秒后打开", seconds);
+    engine::Ref<GameScene> self(this);
+    Timer::DelayCallBack(seconds, [self] {
+        if (self) self->ShowBannerFunc();
+    });
+}
+
+void GameScene::ShowBannerFunc() {
+    engine::Log::Info("banner延迟打开");
+    SDK_AD_Manager::Inst().ReloadBannerAD();
+    bannerDelayPending_ = false;
 }
 
 // ---------------------------------------------------------------- platform notifications

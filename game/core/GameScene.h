@@ -61,6 +61,9 @@ public:
     // Once the player has first passed the agreement and identity check.
     void InitSDKAfterAgreement();
     void InitAdAttribution();
+    // Shows the banner after `seconds` (one delay at a time); nothing in the game asks for it yet.
+    void DelayShowBanner(float seconds);
+    void ShowBannerFunc();
 
     // --- What the platform tells the app. The engine sends one resume right after start.
     virtual void OnApplicationPause(bool pause);
@@ -73,6 +76,7 @@ protected:
     void RegisterScene();
 
 private:
+    bool bannerDelayPending_ = false;
     engine::Routine WaitForMidnight(double seconds, engine::DateTime next);
     void DesktopVibrate(std::int64_t millisecond);
 
