@@ -12,6 +12,7 @@
 #include "AppSession.h"
 #include "QaConsole.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -148,8 +149,12 @@ int GameRunner::RunWindowed(AppSession& app) {
         Uint64 now = SDL_GetPerformanceCounter();
         app.Step(static_cast<float>((now - last) / freq));
         last = now;
-        // Once start-up has loaded the language, rasterise the texts the game will show (behind the launch bar).
-        if (f == 0) game::GlyphWarmup::Run();
+        // Once start-up has loaded the language, rasterise the texts the game will show and upload the atlas
+        // pages, behind the launch bar.
+        if (f == 0) {
+            game::GlyphWarmup::Run();
+            if (auto atlas = engine::SpriteAtlas::Named("Image")) atlas->Preload(*device);
+        }
         bool f12 = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F12] != 0;
         if (f12 && !f12WasDown) {
             std::fputs("qa> ", stdout);

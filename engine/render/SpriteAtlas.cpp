@@ -93,4 +93,9 @@ std::shared_ptr<const Sprite> FindSprite(std::string_view name) {
     return atlas ? atlas->Find(name) : nullptr;
 }
 
+void SpriteAtlas::Preload(RenderDevice& device) const {
+    for (const auto& page : pages_)
+        if (page) page->Get(device);
+}
+
 }  // namespace engine

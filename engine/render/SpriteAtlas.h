@@ -27,6 +27,8 @@ public:
     std::shared_ptr<const Sprite> Find(std::string_view name) const;
     size_t size() const { return sprites_.size(); }
     std::vector<std::string> Names() const;
+    // Decodes and uploads every page now, so the first screens that use them do not stall on it.
+    void Preload(class RenderDevice& device) const;
 
 private:
     std::vector<std::shared_ptr<class Texture>> pages_;
