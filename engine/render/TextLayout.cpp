@@ -130,6 +130,10 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         }
         x += adv[i];
         if (isSpace(cp)) lastBreak = i + 1;
+        // Either side of a Chinese character is a break too, so a Latin word next to one moves down whole.
+        if (i + 1 < n && (GlyphCache::IsCjk(cp) || GlyphCache::IsCjk(chars[i + 1].cp)) &&
+            !IsClosingPunct(chars[i + 1].cp))
+            lastBreak = i + 1;
     }
     pushLine(lineStart, n);
 

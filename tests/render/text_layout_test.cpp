@@ -70,6 +70,49 @@ TEST_F(TextLayoutTest, BreaksAndWrapping) {
     EXPECT_EQ(LineCount("Lantern Kitchen", Width("Lant")), 4);  // a word longer than the box is cut
 }
 
+// Where Chinese meets Latin is a place to break: an English word after Chinese moves down whole.
+TEST_F(TextLayoutTest, MixedChineseAndLatinWrapsAtTheBoundary) {
+    auto lineTexts = [&](const std::string& text, float width) {
+        TextLayoutParams p;
+        p.boxWidth = width;
+        p.richText = true;
+        auto r = LayoutText(DecodeUtf8(text), *glyphs, p);
+        std::vector<std::u32string> lines(r.lineCount);
+        for (auto& g : r.glyphs) {
+            size_t line = static_cast<size_t>(g.y / glyphs->lineHeight());
+            if (line < lines.size()) lines[line] += g.cp;
+        }
+        return lines;
+    };
+    // Each box is a little narrower than the whole text.
+    struct Case {
+        const char* text;
+        std::vector<std::u32string> lines;
+    } cases[] = {
+        {"厨师Kitchen", {U"厨师", U"Kitchen"}},
+        {"Chef厨师Kitchen", {U"Chef厨师", U"Kitchen"}},
+        {"Kitchen厨师", {U"Kitchen厨", U"师"}},
+        // A colour tag around the word does not change where it breaks.
+        {"厨师<color=#ff0000>Kitchen</color>", {U"厨师", U"Kitchen"}},
+    };
+    for (const Case& c : cases) {
+        TextLayoutParams p;
+        p.wrap = false;
+        p.richText = true;
+        float whole = LayoutText(DecodeUtf8(c.text), *glyphs, p).width;
+        EXPECT_EQ(lineTexts(c.text, whole - 2), c.lines) << c.text;
+    }
+
+    // The colour goes down with the word.
+    TextLayoutParams p;
+    p.boxWidth = Width("厨师Kitchen") - 2;
+    p.richText = true;
+    auto r = LayoutText(DecodeUtf8("厨师<color=#ff0000>Kitchen</color>"), *glyphs, p);
+    ASSERT_FALSE(r.glyphs.empty());
+    EXPECT_EQ(r.glyphs.back().color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(r.glyphs.front().color, p.color);
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     TextLayoutParams p;
     p.boxWidth = 1000;
