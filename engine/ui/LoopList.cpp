@@ -85,9 +85,10 @@ void LoopList::PrepareContent() {
 }
 
 void LoopList::InitListView(int count, GetItem getItem, ReturnItem returnItem) {
+    // Rows still shown go back to whoever provided them, before the new callbacks take over.
+    ReturnAll();
     getItem_ = std::move(getItem);
     if (returnItem) returnItem_ = std::move(returnItem);
-    ReturnAll();
     count_ = std::max(0, count);
     sizes_.assign(count_, -1.0f);
     PrepareContent();

@@ -116,6 +116,21 @@ TEST_F(LoopListTest, RefillScrollToAndCountChanges) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(LoopListTest, ASecondInitReturnsTheShownRowsToTheFirstProvider) {
+    std::vector<int> secondReturned;
+    size_t shownBefore = Shown().size();
+    returned.clear();
+    list->InitListView(
+        3, [this](LoopList&, int index) { return Provide(index); },
+        [&](LoopList&, GameObject* row, int index) {
+            secondReturned.push_back(index);
+            row->SetActive(false);
+        });
+    EXPECT_EQ(returned.size(), shownBefore);  // the first list's rows went back to its own pool
+    EXPECT_TRUE(secondReturned.empty());
+    EXPECT_EQ(Shown(), (std::set<int>{0, 1, 2}));
+}
+
 TEST_F(LoopListTest, HorizontalListRunsLeftToRight) {
     GameObject* strip = MakeImage("Strip", canvas, {540, 300}, {600, 200});
     GameObject* content = strip->CreateChild("Content");
