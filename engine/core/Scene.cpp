@@ -146,6 +146,11 @@ void Scene::TearDown(GameObject* object) {
 void Scene::DestroyNow(std::unique_ptr<GameObject> object) {
     if (!object) return;
     TearDown(object.get());
+    // An OnDestroy may have asked for parts of this tree that were not torn down yet; they go with it now.
+    GameObject* top = object.get();
+    auto inside = [top](const GameObject* g) { return g == top || g->IsChildOf(top); };
+    std::erase_if(pendingObjects_, inside);
+    std::erase_if(pendingComponents_, [&](const Component* c) { return inside(c->gameObject()); });
     object.reset();
 }
 
@@ -186,14 +191,16 @@ void Scene::FlushDestroys() {
                 if (std::find(objs.begin(), objs.end(), p) != objs.end()) dying = true;
             if (!dying) RemoveComponentNow(c);
         }
+        // Skip objects whose ancestor is also pending: the ancestor takes them along. Decided before anything
+        // is freed, since a child listed after its parent is gone once the parent is.
+        std::vector<GameObject*> tops;
         for (GameObject* o : objs) {
-            // Skip objects whose ancestor is also pending: the ancestor takes them along.
             bool ancestorPending = false;
             for (GameObject* p = o->parent_; p; p = p->parent_)
                 if (std::find(objs.begin(), objs.end(), p) != objs.end()) ancestorPending = true;
-            if (ancestorPending) continue;
-            DestroyNow(o->DetachFromParent());
+            if (!ancestorPending) tops.push_back(o);
         }
+        for (GameObject* o : tops) DestroyNow(o->DetachFromParent());
     }
 }
 
