@@ -137,6 +137,8 @@ void Scene::TearDown(GameObject* object) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             b->RefreshState();
             if (b->awoken_) b->CallGuarded(&Behaviour::OnDestroy, "OnDestroy");
+            // Routine locals may point at their owner: free the frames while it still exists.
+            b->StopAllRoutines();
         }
     }
     for (auto& c : object->components_) c->EndLife();
@@ -159,6 +161,7 @@ void Scene::RemoveComponentNow(Component* component) {
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         b->RefreshState();
         if (b->awoken_) b->CallGuarded(&Behaviour::OnDestroy, "OnDestroy");
+        b->StopAllRoutines();
     }
     component->EndLife();
     auto& list = g->components_;

@@ -193,6 +193,35 @@ TEST(RoutineCancelTest, TheOwnerEndingItsActivityFreesTheRoutineWithoutResumingI
     }
 }
 
+// A routine's locals often point back at its owner; their destructors must run while the owner still exists,
+// the nested child's too, whether the object or only the behaviour goes.
+TEST(RoutineCancelTest, ADestroyedOwnersFramesAreFreedBeforeTheOwnerIs) {
+    struct OwnerCheck {
+        Ref<Behaviour> owner;
+        std::vector<bool>* seen;
+        ~OwnerCheck() { seen->push_back(static_cast<bool>(owner)); }
+    };
+    for (bool objectGoes : {true, false}) {
+        RoutineWorld t;
+        std::vector<bool> ownerAliveAtFree;
+        auto child = [&]() -> Routine {
+            OwnerCheck c{Ref<Behaviour>(t.host), &ownerAliveAtFree};
+            for (;;) co_await NextFrame();
+        };
+        auto parent = [&]() -> Routine {
+            OwnerCheck c{Ref<Behaviour>(t.host), &ownerAliveAtFree};
+            co_await child();
+        };
+        t.host->StartRoutine(parent());
+        t.Step(2);
+        if (objectGoes) Scene::Destroy(t.go);
+        else Scene::Destroy(t.host);
+        t.Step(2);
+        EXPECT_EQ(ownerAliveAtFree, (std::vector<bool>{true, true})) << (objectGoes ? "object" : "behaviour");
+        EXPECT_EQ(t.engine.routines().RunningCount(), 0u);
+    }
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveOwnerIsRefused) {
     LogCapture capture;
     go->SetActive(false);
