@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
+#include "engine/tweens/Tweens.h"
 
 using namespace engine;
 
@@ -116,6 +117,26 @@ TEST_F(RoutineTest, UntilIsCheckedEachFrameAndAlwaysYieldsOnce) {
     EXPECT_EQ(passes, 1);  // a condition that stays true does not loop within one frame
     Step(2);
     EXPECT_EQ(passes, 3);
+}
+
+// Not every throw is a std::exception: whatever it is, it ends only its own routine or tween and the frame goes on.
+TEST_F(RoutineTest, ANonStandardThrowInAWaitOrATweenEndsOnlyThatOne) {
+    LogCapture capture;
+    auto badWait = [&]() -> Routine {
+        FrameGuard g{&freed};
+        co_await Until([]() -> bool { throw 42; });
+    };
+    host->StartRoutine(badWait());
+    host->StartRoutine(Ticker(4));
+    DOValue<float>(nullptr, [] { return 0.0f; }, [](const float&) { throw 7; }, 1.0f, 1);
+    TweenHandle good = DOAnchorPosX(go->rect(), 10, 0.1f);
+    for (int i = 0; i < 8; ++i) ASSERT_NO_THROW(Step()) << i;
+    EXPECT_EQ(freed, 2);
+    EXPECT_EQ(log.back(), "done5");
+    EXPECT_EQ(go->rect().anchoredPosition.x, 10);
+    EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "routine of Host"));
+    EXPECT_FALSE(good);
 }
 
 TEST_F(RoutineTest, NestedRoutinesRunAsChildrenAndPassTheirErrorsUp) {
