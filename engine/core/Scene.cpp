@@ -128,13 +128,16 @@ void Scene::Destroy(Component* component) {
 
 void Scene::TearDown(GameObject* object) {
     // Disable first (the whole subtree), then OnDestroy, children before their parent.
-    for (auto& ch : object->children_) {
+    // By index: an OnDestroy may add children or components here, and those go too.
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        GameObject* ch = object->children_[i].get();
         ch->destroying_ = true;
-        TearDown(ch.get());
+        TearDown(ch);
     }
-    for (auto& c : object->components_) {
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
         c->destroying_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
             b->RefreshState();
             if (b->awoken_) b->CallGuarded(&Behaviour::OnDestroy, "OnDestroy");
             // Routine locals may point at their owner: free the frames while it still exists.

@@ -154,6 +154,26 @@ TEST_F(SceneTest, DestroyingPartsOfADyingTreeFromOnDestroyTearsThemDownOnce) {
     }
 }
 
+// Leaving something behind from OnDestroy (an effect object next to it, a marker component) while the tree is
+// being torn down: what is added to the dying tree goes with it.
+TEST_F(SceneTest, WhatOnDestroyAddsToTheDyingTreeGoesWithIt) {
+    class Spawner : public Behaviour {
+    protected:
+        void OnDestroy() override {
+            gameObject()->parent()->CreateChild("Effect")->AddComponent<Recorder>()->id = "effect";
+            gameObject()->AddComponent<Recorder>()->id = "marker";
+        }
+    };
+    GameObject* root = engine.scene().CreateObject("Root");
+    root->CreateChild("Child")->AddComponent<Spawner>();
+    Scene::Destroy(root);
+    events.clear();
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(engine.scene().ObjectCount(), 0u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "effect:OnDestroy"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "marker:OnDestroy"), 1);
+}
+
 TEST_F(SceneTest, AParentAndItsChildDestroyedInOneFrameGoTogether) {
     for (bool parentFirst : {true, false}) {
         GameObject* parent = engine.scene().CreateObject("P");
