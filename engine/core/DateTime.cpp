@@ -113,7 +113,8 @@ int DateTime::DayOfYear() const {
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
     if (ticks > 0 && ticks_ > kMaxTicks - ticks) return MaxValue();
-    if (ticks < 0 && ticks_ < kMinTicks - ticks) return MinValue();
+    // ticks_ is never negative, so adding a negative count cannot overflow (kMinTicks - ticks could).
+    if (ticks < 0 && ticks_ + ticks < kMinTicks) return MinValue();
     return DateTime(ticks_ + ticks);
 }
 

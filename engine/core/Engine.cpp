@@ -65,6 +65,8 @@ void Engine::RunHooks(FramePhase phase) {
             list[i].fn();
         } catch (const std::exception& e) {
             Log::Errorf("frame hook {}: {}", list[i].name, e.what());
+        } catch (...) {
+            Log::Errorf("frame hook {}: unknown error", list[i].name);
         }
     }
     --hookDepth_;

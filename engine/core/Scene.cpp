@@ -128,15 +128,20 @@ void Scene::Destroy(Component* component) {
 
 void Scene::TearDown(GameObject* object) {
     // Disable first (the whole subtree), then OnDestroy, children before their parent.
-    for (auto& ch : object->children_) {
+    // By index: an OnDestroy may add children or components here, and those go too.
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        GameObject* ch = object->children_[i].get();
         ch->destroying_ = true;
-        TearDown(ch.get());
+        TearDown(ch);
     }
-    for (auto& c : object->components_) {
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
         c->destroying_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
             b->RefreshState();
             if (b->awoken_) b->CallGuarded(&Behaviour::OnDestroy, "OnDestroy");
+            // Routine locals may point at their owner: free the frames while it still exists.
+            b->StopAllRoutines();
         }
     }
     for (auto& c : object->components_) c->EndLife();
@@ -146,6 +151,11 @@ void Scene::TearDown(GameObject* object) {
 void Scene::DestroyNow(std::unique_ptr<GameObject> object) {
     if (!object) return;
     TearDown(object.get());
+    // An OnDestroy may have asked for parts of this tree that were not torn down yet; they go with it now.
+    GameObject* top = object.get();
+    auto inside = [top](const GameObject* g) { return g == top || g->IsChildOf(top); };
+    std::erase_if(pendingObjects_, inside);
+    std::erase_if(pendingComponents_, [&](const Component* c) { return inside(c->gameObject()); });
     object.reset();
 }
 
@@ -154,6 +164,7 @@ void Scene::RemoveComponentNow(Component* component) {
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         b->RefreshState();
         if (b->awoken_) b->CallGuarded(&Behaviour::OnDestroy, "OnDestroy");
+        b->StopAllRoutines();
     }
     component->EndLife();
     auto& list = g->components_;
@@ -186,14 +197,16 @@ void Scene::FlushDestroys() {
                 if (std::find(objs.begin(), objs.end(), p) != objs.end()) dying = true;
             if (!dying) RemoveComponentNow(c);
         }
+        // Skip objects whose ancestor is also pending: the ancestor takes them along. Decided before anything
+        // is freed, since a child listed after its parent is gone once the parent is.
+        std::vector<GameObject*> tops;
         for (GameObject* o : objs) {
-            // Skip objects whose ancestor is also pending: the ancestor takes them along.
             bool ancestorPending = false;
             for (GameObject* p = o->parent_; p; p = p->parent_)
                 if (std::find(objs.begin(), objs.end(), p) != objs.end()) ancestorPending = true;
-            if (ancestorPending) continue;
-            DestroyNow(o->DetachFromParent());
+            if (!ancestorPending) tops.push_back(o);
         }
+        for (GameObject* o : tops) DestroyNow(o->DetachFromParent());
     }
 }
 

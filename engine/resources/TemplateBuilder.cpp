@@ -1,6 +1,7 @@
 // Template tree building: objects, rects, components by registered type name, nested templates, links.
 #include "engine/resources/TemplateBuilder.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/ComponentRegistry.h"
@@ -13,6 +14,12 @@ namespace {
 
 // A template that (indirectly) includes itself would never end.
 constexpr int kMaxNesting = 16;
+
+// "templates/Box" and "templates/Box.json" are one template: compare the files.
+std::string FileOf(const std::string& templatePath) {
+    auto file = Resources::Resolve(templatePath);
+    return file ? file->lexically_normal().string() : templatePath;
+}
 
 std::string StringField(const Json& j, const char* key, const std::string& def) {
     auto it = j.find(key);
@@ -47,7 +54,9 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildTemplate(const Template& tmpl)
     }
     auto root = std::make_unique<GameObject>(tmpl.name());
     ctx.setRoot(root.get());
+    including_.push_back(FileOf(tmpl.path()));
     ReadObjectFields(*root, tmpl.json(), ctx, tmpl.path(), 0);
+    including_.pop_back();
     return root;
 }
 
@@ -77,14 +86,22 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNested(const Json& object, Tem
     if (depth >= kMaxNesting) {
         Log::Errorf("template '{}': templates nest too deep at '{}' (does it include itself?)", source, path);
     } else if (auto tmpl = Resources::LoadTemplate(path)) {
-        TemplateContext& inner = NewContext(tmpl->path());
-        if (tmpl->json().is_object() && !tmpl->json().contains("template")) {
-            go = std::make_unique<GameObject>(tmpl->name());
-            inner.setRoot(go.get());
-            ReadObjectFields(*go, tmpl->json(), inner, tmpl->path(), depth + 1);
+        std::string file = FileOf(tmpl->path());
+        if (std::find(including_.begin(), including_.end(), file) != including_.end()) {
+            // Each repeat would build the whole loop again: with two of them the tree doubles per level.
+            Log::Errorf("template '{}': templates nest too deep at '{}' (it includes itself)", source, path);
         } else {
-            go = BuildObject(tmpl->json(), inner, tmpl->path(), depth + 1);
-            if (go) inner.setRoot(go.get());
+            including_.push_back(file);
+            TemplateContext& inner = NewContext(tmpl->path());
+            if (tmpl->json().is_object() && !tmpl->json().contains("template")) {
+                go = std::make_unique<GameObject>(tmpl->name());
+                inner.setRoot(go.get());
+                ReadObjectFields(*go, tmpl->json(), inner, tmpl->path(), depth + 1);
+            } else {
+                go = BuildObject(tmpl->json(), inner, tmpl->path(), depth + 1);
+                if (go) inner.setRoot(go.get());
+            }
+            including_.pop_back();
         }
     } else {
         Log::Errorf("template '{}': nested template '{}' not found", source, path);

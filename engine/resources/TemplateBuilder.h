@@ -50,6 +50,7 @@ private:
     std::string source_;
     std::vector<std::unique_ptr<TemplateContext>> contexts_;
     std::vector<GameObject*> sceneRoots_;
+    std::vector<std::string> including_;  // files of the templates being built, outermost first
     TemplateContext* sceneContext_ = nullptr;
 };
 

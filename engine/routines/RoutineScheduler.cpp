@@ -144,6 +144,10 @@ void RoutineScheduler::Tick() {
                     Log::Errorf("routine of {} failed in its wait condition: {}", OwnerName(owner), ex.what());
                     Kill(e);
                     continue;
+                } catch (...) {
+                    Log::Errorf("routine of {} failed in its wait condition: unknown error", OwnerName(owner));
+                    Kill(e);
+                    continue;
                 }
                 break;
         }

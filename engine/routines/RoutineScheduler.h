@@ -6,7 +6,8 @@
 //   from then on.
 // - A routine belongs to the behaviour that started it. Once that behaviour is disabled, its object is
 //   deactivated or destroyed, the routine never resumes: its frames (the children's too) are freed at the
-//   next routine phase, or at once by StopRoutine / StopAllRoutines. Re-enabling does not bring it back.
+//   next routine phase (at once when the behaviour is destroyed, before it is freed), or at once by StopRoutine /
+//   StopAllRoutines. Re-enabling does not bring it back.
 // - An exception that leaves a routine is logged with the owner's name and ends that routine only.
 // - Routines started during the pass wait for the next frame; finished and stopped ones are swept after it.
 #pragma once

@@ -91,6 +91,10 @@ void Sequence::Render(double e, bool forward, bool fire) {
             return;
         }
         if (it.tween->killed_) return;
+        if (!it.tween->TargetOk()) {
+            it.tween->Kill(false);  // dies with its target, as it would outside a sequence
+            return;
+        }
         if (forward) {
             // Not reached yet in this loop: left alone, so earlier items keep the value.
             if (time < it.start) return;

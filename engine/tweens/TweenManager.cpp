@@ -90,6 +90,10 @@ void TweenManager::Tick() {
             Log::Errorf("tween failed and was killed: {}", e.what());
             t->Kill(false);
             continue;
+        } catch (...) {
+            Log::Error("tween failed and was killed: unknown error");
+            t->Kill(false);
+            continue;
         }
         if (t->completed_ && !t->killed_) t->Kill(false);
     }

@@ -83,6 +83,12 @@ TEST(DateTimeTest, ArithmeticCrossesMonthsAndYearsAndSaturates) {
     EXPECT_EQ(DateTime::MaxValue().AddDays(1), DateTime::MaxValue());
     EXPECT_EQ(DateTime::MinValue().AddSeconds(-1), DateTime::MinValue());
     EXPECT_EQ(DateTime(-5), DateTime::MinValue());
+    // Spans past the tick range saturate too, whichever way they are applied.
+    const TimeSpan hugeBack = TimeSpan::FromDays(-1e300);
+    EXPECT_EQ(a + hugeBack, DateTime::MinValue());
+    EXPECT_EQ(a - hugeBack, DateTime::MaxValue());
+    EXPECT_EQ(a.AddTicks(INT64_MIN), DateTime::MinValue());
+    EXPECT_EQ(a - TimeSpan::FromDays(1e300), DateTime::MinValue());
 }
 
 TEST(DateTimeTest, FormatsAndParses) {

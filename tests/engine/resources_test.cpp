@@ -177,6 +177,19 @@ TEST_F(ResourcesTest, NestedTemplatesTakeOverridesAndKeepTheirOwnLinks) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "nest too deep"));
 }
 
+// A template that includes itself more than once must not build a copy per path through the loop.
+TEST_F(ResourcesTest, ATemplateIncludingItselfStopsAtTheFirstRepeat) {
+    Write("templates/Fork.json", R"({"name": "Fork", "children": [
+        {"template": "templates/Fork", "name": "Left"}, {"template": "templates/Fork.json", "name": "Right"}]})");
+    LogCapture log;
+    GameObject* fork = Resources::Instantiate("templates/Fork");
+    ASSERT_NE(fork, nullptr);
+    EXPECT_EQ(engine.scene().ObjectCount(), 3u);  // the root and two empty stand-ins
+    EXPECT_NE(fork->FindChild("Left"), nullptr);
+    EXPECT_NE(fork->FindChild("Right"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "includes itself"));
+}
+
 TEST_F(ResourcesTest, SceneFileRootsLinkByAbsolutePathAndWakeTogether) {
     Write("scene/GameScene.json", R"({"roots": [
         {"name": "First", "tag": "GameScene", "components": [{"type": "ResProbe", "target": "/Second/Child"}]},

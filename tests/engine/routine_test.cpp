@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
+#include "engine/tweens/Tweens.h"
 
 using namespace engine;
 
@@ -118,6 +119,26 @@ TEST_F(RoutineTest, UntilIsCheckedEachFrameAndAlwaysYieldsOnce) {
     EXPECT_EQ(passes, 3);
 }
 
+// Not every throw is a std::exception: whatever it is, it ends only its own routine or tween and the frame goes on.
+TEST_F(RoutineTest, ANonStandardThrowInAWaitOrATweenEndsOnlyThatOne) {
+    LogCapture capture;
+    auto badWait = [&]() -> Routine {
+        FrameGuard g{&freed};
+        co_await Until([]() -> bool { throw 42; });
+    };
+    host->StartRoutine(badWait());
+    host->StartRoutine(Ticker(4));
+    DOValue<float>(nullptr, [] { return 0.0f; }, [](const float&) { throw 7; }, 1.0f, 1);
+    TweenHandle good = DOAnchorPosX(go->rect(), 10, 0.1f);
+    for (int i = 0; i < 8; ++i) ASSERT_NO_THROW(Step()) << i;
+    EXPECT_EQ(freed, 2);
+    EXPECT_EQ(log.back(), "done5");
+    EXPECT_EQ(go->rect().anchoredPosition.x, 10);
+    EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "routine of Host"));
+    EXPECT_FALSE(good);
+}
+
 TEST_F(RoutineTest, NestedRoutinesRunAsChildrenAndPassTheirErrorsUp) {
     auto child = [this](std::string name) -> Routine {
         log.push_back(name + "-in" + std::to_string(Time::frameCount()));
@@ -190,6 +211,35 @@ TEST(RoutineCancelTest, TheOwnerEndingItsActivityFreesTheRoutineWithoutResumingI
         EXPECT_EQ(t.freed, 1) << c.what;
         EXPECT_EQ(childFreed, 1) << c.what;
         EXPECT_EQ(t.engine.routines().RunningCount(), 0u) << c.what;
+    }
+}
+
+// A routine's locals often point back at its owner; their destructors must run while the owner still exists,
+// the nested child's too, whether the object or only the behaviour goes.
+TEST(RoutineCancelTest, ADestroyedOwnersFramesAreFreedBeforeTheOwnerIs) {
+    struct OwnerCheck {
+        Ref<Behaviour> owner;
+        std::vector<bool>* seen;
+        ~OwnerCheck() { seen->push_back(static_cast<bool>(owner)); }
+    };
+    for (bool objectGoes : {true, false}) {
+        RoutineWorld t;
+        std::vector<bool> ownerAliveAtFree;
+        auto child = [&]() -> Routine {
+            OwnerCheck c{Ref<Behaviour>(t.host), &ownerAliveAtFree};
+            for (;;) co_await NextFrame();
+        };
+        auto parent = [&]() -> Routine {
+            OwnerCheck c{Ref<Behaviour>(t.host), &ownerAliveAtFree};
+            co_await child();
+        };
+        t.host->StartRoutine(parent());
+        t.Step(2);
+        if (objectGoes) Scene::Destroy(t.go);
+        else Scene::Destroy(t.host);
+        t.Step(2);
+        EXPECT_EQ(ownerAliveAtFree, (std::vector<bool>{true, true})) << (objectGoes ? "object" : "behaviour");
+        EXPECT_EQ(t.engine.routines().RunningCount(), 0u);
     }
 }
 

@@ -1,6 +1,8 @@
 // Scene tree, behaviour lifecycle, deferred destroy and Ref handles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,98 @@ TEST_F(SceneTest, DestroyIsDeferredAndRefsGoNull) {
     EXPECT_FALSE(refComp);
     EXPECT_EQ(engine.scene().Find("P"), nullptr);
     EXPECT_NE(std::find(events.begin(), events.end(), "c:OnDestroy"), events.end());
+}
+
+// OnDestroy reaching for a part of the dying tree that has not been torn down yet: that part must go with the
+// tree, once, and not again from the pending list after it was freed.
+TEST_F(SceneTest, DestroyingPartsOfADyingTreeFromOnDestroyTearsThemDownOnce) {
+    class Wrecker : public Behaviour {
+    public:
+        std::function<void()> onDestroy;
+
+    protected:
+        void OnDestroy() override {
+            if (onDestroy) onDestroy();
+        }
+    };
+    struct Case {
+        const char* what;
+        // Builds under root; the Wrecker's OnDestroy destroys the returned victim.
+        std::function<Recorder*(GameObject* root, Wrecker*& wrecker)> build;
+        bool destroyObject;
+    } cases[] = {
+        {"a later component of the same object",
+         [](GameObject* root, Wrecker*& w) {
+             w = root->AddComponent<Wrecker>();
+             return root->AddComponent<Recorder>();
+         },
+         false},
+        {"a component of the parent, from a child",
+         [](GameObject* root, Wrecker*& w) {
+             w = root->CreateChild("Child")->AddComponent<Wrecker>();
+             return root->AddComponent<Recorder>();
+         },
+         false},
+        {"a later sibling object",
+         [](GameObject* root, Wrecker*& w) {
+             w = root->CreateChild("First")->AddComponent<Wrecker>();
+             return root->CreateChild("Second")->AddComponent<Recorder>();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        GameObject* root = engine.scene().CreateObject("Root");
+        Wrecker* wrecker = nullptr;
+        Recorder* victim = c.build(root, wrecker);
+        victim->id = "victim";
+        wrecker->onDestroy = [&c, victim] {
+            if (c.destroyObject) Scene::Destroy(victim->gameObject());
+            else Scene::Destroy(victim);
+        };
+        Scene::Destroy(root);
+        events.clear();
+        engine.Step(1 / 60.f);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "victim:OnDestroy"), 1) << c.what;
+        EXPECT_EQ(engine.scene().pendingDestroyCount(), 0u) << c.what;
+        EXPECT_EQ(engine.scene().ObjectCount(), 0u) << c.what;
+        engine.Step(1 / 60.f);
+    }
+}
+
+// Leaving something behind from OnDestroy (an effect object next to it, a marker component) while the tree is
+// being torn down: what is added to the dying tree goes with it.
+TEST_F(SceneTest, WhatOnDestroyAddsToTheDyingTreeGoesWithIt) {
+    class Spawner : public Behaviour {
+    protected:
+        void OnDestroy() override {
+            gameObject()->parent()->CreateChild("Effect")->AddComponent<Recorder>()->id = "effect";
+            gameObject()->AddComponent<Recorder>()->id = "marker";
+        }
+    };
+    GameObject* root = engine.scene().CreateObject("Root");
+    root->CreateChild("Child")->AddComponent<Spawner>();
+    Scene::Destroy(root);
+    events.clear();
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(engine.scene().ObjectCount(), 0u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "effect:OnDestroy"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "marker:OnDestroy"), 1);
+}
+
+TEST_F(SceneTest, AParentAndItsChildDestroyedInOneFrameGoTogether) {
+    for (bool parentFirst : {true, false}) {
+        GameObject* parent = engine.scene().CreateObject("P");
+        GameObject* child = parent->CreateChild("C");
+        child->AddComponent<Recorder>()->id = "c";
+        if (parentFirst) Scene::Destroy(parent);
+        Scene::Destroy(child);
+        Scene::Destroy(child->GetComponent<Recorder>());
+        if (!parentFirst) Scene::Destroy(parent);
+        events.clear();
+        engine.Step(1 / 60.f);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "c:OnDestroy"), 1) << parentFirst;
+        EXPECT_EQ(engine.scene().ObjectCount(), 0u) << parentFirst;
+    }
 }
 
 TEST_F(SceneTest, FindByPathAndTag) {

@@ -217,6 +217,26 @@ TEST_F(TweenTest, SequencesAppendJoinWaitAndCall) {
     EXPECT_FALSE(h);
 }
 
+// A tween inside a sequence dies with its target like a free one: none of its callbacks run after the target
+// is gone (they usually touch it), and the rest of the sequence plays on.
+TEST_F(TweenTest, ATweenInASequenceDiesWithItsTargetAndTheSequenceGoesOn) {
+    GameObject* doomed = engine.scene().CreateObject("Doomed");
+    std::vector<std::string> events;
+    Sequence& s = NewSequence();
+    s.Append(DOAnchorPosX(doomed->rect(), 100, 0.5f)
+                 .OnUpdate([&] { events.push_back("update"); })
+                 .OnComplete([&] { events.push_back("complete"); }))
+        .Append(DOAnchorPosX(*rt, 10, 0.5f))
+        .OnComplete([&] { events.push_back("seq"); });
+    Step(10);
+    Scene::Destroy(doomed);
+    Step(1);  // destroyed at the end of this frame
+    events.clear();
+    Step(60);
+    EXPECT_EQ(events, (std::vector<std::string>{"seq"}));
+    EXPECT_EQ(rt->anchoredPosition.x, 10);
+}
+
 TEST_F(TweenTest, LoopingSequencesRestartFromTheirStartValues) {
     Sequence& s = NewSequence();
     int calls = 0;
