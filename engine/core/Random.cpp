@@ -1,6 +1,8 @@
 // xoshiro256** seeded through splitmix64; bounded draws by rejection so every value is equally likely.
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <random>
 
@@ -56,7 +58,11 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    // Rounding can carry min + span * v just past max when v is close to 1.
+    float v = min + (max - min) * Value();
+    return min <= max ? std::clamp(v, min, max) : std::clamp(v, max, min);
+}
 
 Random& Random::Global() {
     static Random global(SystemSeed());

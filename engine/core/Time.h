@@ -14,7 +14,11 @@ public:
     static float smoothDeltaTime() { return smoothDelta_; }
     static float fixedDeltaTime() { return kFixedDeltaTime; }
     static float timeScale() { return timeScale_; }
-    static void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Negative scales stop time; a NaN would poison every later time value, so it is refused.
+    static void setTimeScale(float scale) {
+        if (scale != scale) return;
+        timeScale_ = scale < 0 ? 0 : scale;
+    }
     static double time() { return time_; }
     static double unscaledTime() { return unscaledTime_; }
     static uint64_t frameCount() { return frameCount_; }

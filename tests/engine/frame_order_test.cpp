@@ -1,6 +1,7 @@
 // Pins the order of one frame: platform, input, fixed steps, Update, routines, tweens, LateUpdate, destroys, render.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,26 @@ TEST(FrameOrderTest, OneFrameRunsEveryPhaseInTheFixedOrder) {
                                                    "render"}));
     }
     g_order = nullptr;
+}
+
+// The frame clock: one clamp for long hitches, and a time scale that stops time but never poisons it.
+TEST(FrameClockTest, TimeScaleAndClampKeepTheClockSane) {
+    Engine engine;
+    struct Case {
+        float scale, expectedScale;
+    } cases[] = {{0.5f, 0.5f}, {-2.0f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    for (const Case& c : cases) {
+        Time::setTimeScale(c.scale);
+        EXPECT_EQ(Time::timeScale(), c.expectedScale) << c.scale;
+    }
+    Time::setTimeScale(1);
+    engine.Step(5.0f);  // a five-second hitch counts as a third of a second
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::kMaxDeltaTime);
+    Time::setTimeScale(2);
+    Time::setTimeScale(std::numeric_limits<float>::quiet_NaN());
+    engine.Step(0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.2f);
+    Time::setTimeScale(1);
 }
 
 }  // namespace
