@@ -29,26 +29,6 @@ void AddStrings(const engine::Json& j, std::set<char32_t>& out) {
     }
 }
 
-std::string EncodeUtf8(char32_t cp) {
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
-
 }  // namespace
 
 const std::vector<int>& GlyphWarmup::CommonSizes() {
@@ -62,9 +42,7 @@ std::string GlyphWarmup::CollectCharacters() {
     const std::string lang = LanguageManager::IsChinese() ? "CH" : "EN";
     for (const char* table : kTables)
         if (auto j = engine::Resources::LoadJson("Data/" + lang + "/" + table)) AddStrings(*j, chars);
-    std::string out;
-    for (char32_t cp : chars) out += EncodeUtf8(cp);
-    return out;
+    return engine::EncodeUtf8(std::u32string(chars.begin(), chars.end()));
 }
 
 size_t GlyphWarmup::Run() {

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <string_view>
 
+#include "engine/render/Font.h"
 #include "game/data/ExcelError.h"
 #include "game/data/NumberText.h"
 
@@ -44,19 +45,6 @@ const char* RelId(pugi::xml_node sheet) {
     return "";
 }
 
-void AppendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -78,7 +66,7 @@ std::string DecodeEscapes(std::string_view text) {
                 cp = cp * 16 + static_cast<unsigned>(d < 0 ? 0 : d);
             }
             if (hex) {
-                AppendUtf8(out, cp);
+                out += engine::EncodeUtf8(std::u32string(1, static_cast<char32_t>(cp)));
                 i += 7;
                 continue;
             }
