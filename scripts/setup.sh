@@ -30,6 +30,10 @@ lk_install_deps() {
 
 lk_build() {
   local build="$root/build"
+  # Paths under the checkout are hashed relative to it, so a fresh clone in another folder still hits the
+  # compiler cache of an earlier one.
+  export CCACHE_BASEDIR="$root"
+  export CCACHE_NOHASHDIR=1
   local gen=()
   command -v ninja >/dev/null && gen=(-G Ninja)
   local werror=OFF
