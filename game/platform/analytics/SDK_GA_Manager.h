@@ -1,0 +1,44 @@
+// The analytics manager: screens and the simulation hand it named events, and it forwards each one to every
+// reporter plugged into its five slots. With every slot empty an event only reaches the log.
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/platform/analytics/Custom_Event.h"
+#include "game/platform/analytics/SDK_GA_Base.h"
+
+namespace game {
+
+class SDK_GA_Manager {
+public:
+    static constexpr int kSlots = 5;
+
+    // Created on first use.
+    static SDK_GA_Manager& Inst();
+
+    // Puts a reporter into a slot (0..4), replacing and destroying whatever was there; nullptr empties it.
+    void SetSdk(int slot, std::unique_ptr<SDK_GA_Base> sdk);
+    SDK_GA_Base* GetSdk(int slot) const;
+
+    void OnMissionBegin(const std::string& missionId);
+    void OnMissionCompleted(const std::string& missionId);
+    void OnMissionFailed(const std::string& missionId, const std::string& cause);
+    void OnUse(const std::string& itemId, int itemNumber);
+    void OnCustomEvent(Custom_Event actionId, const std::map<std::string, std::string>& parameters);
+    // The "empty list" form used by events without parameters.
+    void OnCustomEvent(Custom_Event actionId, const std::vector<std::string>& parameters = {});
+
+    // A number written in decimal, left-padded with zeros to at least `digits` digits (event parameters).
+    static std::string Pad(long long value, int digits);
+
+private:
+    template <class F>
+    void ForEach(const char* what, F&& f);
+
+    std::array<std::unique_ptr<SDK_GA_Base>, kSlots> sdks;
+};
+
+}  // namespace game
