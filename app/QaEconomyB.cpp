@@ -118,7 +118,11 @@ std::string Func(QaConsole&, const Args& a, std::string& error) {
     DecorationPart* parts = staff ? Model<DecorationPart>(error) : nullptr;
     if (!parts) return {};
     const auto func = static_cast<DecorationFunc>(kind);
-    return fmt::format("{}", staff->CountFunc(func) + parts->CountFunc(func));
+    // Four decimals at most: the totals are float sums, and 0.05 + 0.03 should read 0.08.
+    std::string text = fmt::format("{:.4f}", staff->CountFunc(func) + parts->CountFunc(func));
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::string Renovate(QaConsole&, const Args& a) {
