@@ -15,11 +15,17 @@
 #include "game/core/ModleList.h"
 
 #include "game/core/DataManager.h"
+#include "game/economy/dishes/Dish.h"
+#include "game/economy/level/Restaurant.h"
+#include "game/economy/packs/PayAward.h"
 
 namespace game {
 
 void ModleList::Create() {
     // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
+    DataManager::AddModle<Restaurant>();
+    DataManager::AddModle<Dish>();
+    DataManager::AddModle<PayAward>();
 }
 
 void ModleList::AfterLoad() {
