@@ -4,13 +4,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/economy/TextFormat.h"
+#include "game/economy/decorations/PanelRenovation.h"
 #include "game/economy/UiLinks.h"
 #include "game/economy/level/PanelRestaurant.h"
 #include "game/ui/UIManager.h"
-#if __has_include("game/economy/decorations/PanelRenovation.h")
-#include "game/economy/decorations/PanelRenovation.h"
-#define LK_HAS_RENOVATION 1
-#endif
 
 namespace game {
 
@@ -59,11 +56,7 @@ void LevelCondition::Btn_Promote() {
             UIManager::OpenUIWindow("PanelStaff");
             break;
         case Restaurant::ConditionType::Facility:
-#ifdef LK_HAS_RENOVATION
             if (PanelRenovation* r = UIManager::OpenUIWindow<PanelRenovation>()) r->CreateDecoration(Room::OutDoor);
-#else
-            UIManager::OpenUIWindow("PanelRenovation");
-#endif
             break;
     }
     UIManager::CloseUIWindow("PanelRestaurant");

@@ -9,11 +9,22 @@
 #include "game/economy/TextFormat.h"
 #include "game/economy/UiLinks.h"
 #include "game/economy/packs/PayAward.h"
+#include "game/economy/staff/ShortageHooks.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
 
 LK_REGISTER_COMPONENT(PanelAdGet);
+
+namespace {
+// The staff and decoration screens reach this window through their shortage seam.
+const bool kShortageSeamSet = [] {
+    ShortageHooks::Get().openAdGet = [](Currency currency, std::int64_t price, std::function<void()> onComplete) {
+        PanelAdGet::Open(currency, price, std::move(onComplete));
+    };
+    return true;
+}();
+}  // namespace
 
 void PanelAdGet::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
     UIWindowBase::Read(fields, ctx);
