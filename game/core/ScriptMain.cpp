@@ -229,7 +229,7 @@ void ScriptMain::RealyStart() {
         isUpdate = true;
     }
     Run(Hooks().rubbishGuideState);
-    PlaySound::Play(0, "bg", true, 1);
+    PlaySound::Play(PlaySound::kGameID, "bg", true, 1);
     SetKillAppTime(engine::Clock::Now());
 }
 
