@@ -85,7 +85,9 @@ void PanelStaffDescribe::ShowUpdate(bool checkTier) {
         GetText("Service")->setText(std::to_string(s.Score()));
         GetObject("ad")->SetActive(false);
         GetObject("coin")->SetActive(true);
-        showUpgrade = !s.IsMaxLevel();
+        // Members who join by the god of wealth or the sign-in have no upgrade price in the table; their
+        // button would do nothing, so it is not offered.
+        showUpgrade = !s.IsMaxLevel() && (d.getType == 0 || d.getType == 1);
     } else {
         GetText("Bonus")->setText(BonusText(d.funcStr, d.work));
         GetText("Service")->setText(std::to_string(d.score));
