@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
+#include "game/core/ScriptMain.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
@@ -44,6 +45,7 @@ long GameRunner::FrameBudget() const {
 int GameRunner::Run() {
     AppSession::Config config;
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
+    engine::Log::Infof("resources: {}", config.resRoot.string());
     // A resource folder that is missing or empty is a typo or a broken install, not a game to run.
     {
         std::error_code ec;
@@ -83,12 +85,22 @@ int GameRunner::Run() {
     if (args_.script) {
         QaConsole console(app);
         app.Step();  // start-up runs in the first frame, then the platform's first resume
+        if (StartupFailed()) return 1;
         int code = console.RunFile(*args_.script);
         app.Quit();
         return code;
     }
     if (args_.demoUi) OpenDemo(*app.session());
-    return args_.headless ? RunHeadless(app) : RunWindowed(app);
+    int code = args_.headless ? RunHeadless(app) : RunWindowed(app);
+    return StartupFailed() ? 1 : code;
+}
+
+bool GameRunner::StartupFailed() {
+    const std::string& why = game::ScriptMain::StartupFailure();
+    if (why.empty()) return false;
+    // Said once more on stderr, where a player who started us from a terminal looks.
+    std::fprintf(stderr, "Lantern Kitchen cannot start: %s\n", why.c_str());
+    return true;
 }
 
 void GameRunner::InstallPlatform() {

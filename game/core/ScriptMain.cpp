@@ -3,6 +3,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -85,6 +86,7 @@ std::optional<engine::Json>& ScriptMain::SettingsOverride() {
 
 void ScriptMain::ResetProcessState() {
     isUpdate = false;
+    s_startupFailure.clear();
     PlayerInfo::ResetInst();
     DataManager::Clear();
     LanguageManager::Reset();
@@ -157,8 +159,13 @@ void ScriptMain::StartUp() {
     // 1. A player who left during the tutorial starts again from nothing.
     isGuideComplete = SPrefStore::GetInt(PrefKeys::GuideIsComplte, 0) == 1;
     if (!isGuideComplete) SPrefStore::DeleteAll();
-    // 2.
-    AppLaunch();
+    // 2. Without its tables the game cannot run: a missing or broken one ends start-up here.
+    try {
+        AppLaunch();
+    } catch (const std::exception& e) {
+        FailStartUp(e.what());
+        return;
+    }
     // 3.
     if (CheckDailyUpdate()) {
         engine::Log::Info("daily update");
@@ -187,11 +194,7 @@ void ScriptMain::StartUp() {
 
 void ScriptMain::AppLaunch() {
     LanguageManager::SetSceneLanguage(language);
-    try {
-        LanguageManager::Init();
-    } catch (const std::exception& e) {
-        engine::Log::Errorf("language table cannot be loaded: {}", e.what());
-    }
+    LanguageManager::Init();
     DataManager::Init();
     ApplicationManager* app = ApplicationManager::Instance();
     if (!app) app = gameObject()->AddComponent<ApplicationManager>();
@@ -200,6 +203,12 @@ void ScriptMain::AppLaunch() {
     if (!app->launched()) app->AppLaunch();
     InstallLanguageTargets();
     SceneMgr::Init(gameObject());
+}
+
+void ScriptMain::FailStartUp(const std::string& why) {
+    s_startupFailure = why;
+    engine::Log::Errorf("the game cannot start: {}", why);
+    if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
 }
 
 void ScriptMain::OnEnter(bool) {
@@ -249,7 +258,7 @@ void ScriptMain::RealyStart() {
         isUpdate = true;
     }
     Run(Hooks().rubbishGuideState);
-    PlaySound::Play(0, "bg", true, 1);
+    PlaySound::Play(PlaySound::kGameID, "bg", true, 1);
     SetKillAppTime(engine::Clock::Now());
 }
 

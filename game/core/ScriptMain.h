@@ -85,6 +85,9 @@ public:
 
     // Start-up has run (the launch screen is open).
     bool started() const { return started_; }
+    // Why start-up stopped (a table that is missing or does not read); empty when it did not. The run
+    // quits, and the desktop runner exits non-zero.
+    static const std::string& StartupFailure() { return s_startupFailure; }
     // Which path RealyStart took: 0 not yet, 1 first launch, 2 returning.
     int launchPath() const { return launchPath_; }
 
@@ -99,6 +102,7 @@ protected:
 
 private:
     void StartUp();
+    void FailStartUp(const std::string& why);
     void InstallAdServices();
     void OpenOpeningStory();
 
@@ -108,6 +112,7 @@ private:
     bool started_ = false;
     int launchPath_ = 0;
     static inline engine::Ref<ScriptMain> s_inst;
+    static inline std::string s_startupFailure;
 };
 
 }  // namespace game
