@@ -4,6 +4,7 @@
 #include <string>
 
 #include "QaConsole.h"
+#include "engine/platform/AdSdk.h"
 #include "game/core/DataManager.h"
 #include "game/data/Enums.h"
 #include "game/economy/decorations/Decoration.h"
@@ -119,7 +120,11 @@ std::string Func(QaConsole&, const Args& a, std::string& error) {
     DecorationPart* parts = staff ? Model<DecorationPart>(error) : nullptr;
     if (!parts) return {};
     const auto func = static_cast<DecorationFunc>(kind);
-    return fmt::format("{}", staff->CountFunc(func) + parts->CountFunc(func));
+    // Four decimals at most: the totals are float sums, and 0.05 + 0.03 should read 0.08.
+    std::string text = fmt::format("{:.4f}", staff->CountFunc(func) + parts->CountFunc(func));
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::string Renovate(QaConsole&, const Args& a) {
@@ -134,7 +139,17 @@ std::string Renovate(QaConsole&, const Args& a) {
     return {};
 }
 
+// The desktop ad provider answers from its own thread; a script waits for its answer before looking.
+std::string AdWait(QaConsole& qa, const Args& a) {
+    if (!a.empty()) return "usage: ad-wait";
+    engine::AdSdk::Get().Flush();
+    return qa.ExecuteLine("frames 3");
+}
+
 const bool registered = [] {
+    QaConsole::AddCommand("ad-wait", "ad-wait",
+                          "wait until the ad provider has answered, then run three frames to deliver the answer",
+                          AdWait);
     QaConsole::AddExpression("staff", "staff ID level", "a staff member's stored level (0 = first), none when not hired",
                              StaffLevel);
     QaConsole::AddExpression("decoration", "decoration ID own", "true when the decoration is owned", DecorationOwn);
