@@ -45,6 +45,8 @@ void PanelRestaurant::OnInit() {
 
 void PanelRestaurant::OnOpen() {
     UIWindowBase::OnOpen();
+    // Closing the screen during the effect stops it before the level rises; the next press starts it anew.
+    upgrading_ = false;
     uilinks::SetActive(dissolve, false);
     for (auto& e : effects) uilinks::SetActive(e, false);
     ShowUpdate();

@@ -83,3 +83,21 @@ TEST_F(LevelUpTest, BadgeLightsOneToFiveStarsPerTierOfFiveLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelUpTest, ClosingDuringTheEffectKeepsTheLevelAndTheNextOpeningCanUpgrade) {
+    auto* panel = game::UIManager::OpenUIWindow<game::PanelRestaurant>();
+    game->Step();
+    panel->Btn_Upgrade();
+    game->StepSeconds(0.3);
+    game::UIManager::CloseUIWindow(panel);
+    game->StepSeconds(1.5);
+    EXPECT_EQ(game::DataManager::GetModle<game::Restaurant>()->Level(), 0);
+    panel = game::UIManager::OpenUIWindow<game::PanelRestaurant>();
+    game->Step();
+    LevelUp(panel);
+    EXPECT_EQ(game::DataManager::GetModle<game::Restaurant>()->Level(), 1);
+}
+
+}  // namespace
