@@ -237,7 +237,7 @@ write("PanelStaffDescribe", window("PanelStaffDescribe", "PopUp", desc_objs, [
 
 
 def cloth_slot(i, key, x):
-    return node(f"Slot{i}", rect((0.5, 0), (x, 70), (300, 300), pivot=(0.5, 0)),
+    return node(f"Slot{i}", rect((0.5, 0), (x, 110), (300, 300), pivot=(0.5, 0)),
                 [img("ui_panel_inner", sliced=True, ray=True), {"type": "Button"}, {"type": "BtnSound"},
                  {"type": "ClothItem"}], [
         node("Icon", rect((0.5, 0.5), (0, 20), (190, 190)), [img("cloth_fwy_xm_1_icon")]),
@@ -250,10 +250,10 @@ def cloth_slot(i, key, x):
 
 write("PanelStaffCloth", window("PanelStaffCloth", "PopUp",
                                 ["Panel/Close", "Panel/Slot0", "Panel/Slot1", "Panel/Tick", "Panel/Stage/Preview"], [
-    node("Panel", rect((0.5, 0.5), (0, 0), (880, 1200)), [img("ui_panel", sliced=True)], [
+    node("Panel", rect((0.5, 0.5), (0, 0), (920, 1320)), [img("ui_panel", sliced=True)], [
         title("cloth_title"),
         close_button("Close"),
-        node("Stage", rect((0.5, 1), (0, -150), (760, 560), pivot=(0.5, 1)), [img("ui_paper", sliced=True)], [
+        node("Stage", rect((0.5, 1), (0, -170), (780, 600), pivot=(0.5, 1)), [img("ui_paper", sliced=True)], [
             node("Shadow", rect((0.5, 0), (0, 70), (260, 60)), [img("ui_shadow")]),
             node("Preview", rect((0.5, 0), (0, 90), (10, 10), scale=(3, 3)), [], []),
         ]),
