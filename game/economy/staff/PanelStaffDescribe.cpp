@@ -211,7 +211,7 @@ void PanelStaffDescribe::UpgradeSuccess() {
     model->CountScore();
     EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Level);
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
-    PlaySound::Play(0, "ygupgrade");
+    PlaySound::Play(PlaySound::kGameID, "ygupgrade");
 }
 
 }  // namespace game
