@@ -1,0 +1,51 @@
+// The start-up gates of verification and the minors' play limits.
+#include "game/platform/verify/VerifyGates.h"
+
+#include "engine/core/Log.h"
+#include "game/core/StartupHooks.h"
+#include "game/economy/PlayerInfo.h"
+#include "game/platform/SDK_CP_Manager.h"
+#include "game/platform/verify/AgeTool.h"
+#include "game/platform/verify/PanelAgreement.h"
+#include "game/platform/verify/PanelCertification.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+void VerifyGates::Install() {
+    StartupHooks& h = StartupHooks::Get();
+    h.openAgreement = [] {
+        if (!UIManager::OpenUIWindow(UIManager::NameOf<PanelAgreement>()))
+            engine::Log::Error("PanelAgreement could not be opened");
+    };
+    h.openCertification = [] {
+        if (!UIManager::OpenUIWindow(UIManager::NameOf<PanelCertification>()))
+            engine::Log::Error("PanelCertification could not be opened");
+        UIManager::OpenUIWindow("PanelTip");
+    };
+    h.canPlayNow = [] { return CanPlayNow(); };
+    h.blockMinor = [] { BlockMinor(); };
+}
+
+bool VerifyGates::CanPlayNow() {
+    if (SDK_CP_Manager::Inst().BVerifySkipOn()) return true;
+    return AgeTool::IsCouldEnter(PlayerInfo::Inst().BornTime());
+}
+
+void VerifyGates::BlockMinor() {
+    auto* panel = UIManager::OpenUIWindow<PanelCertification>();
+    if (!panel) {
+        engine::Log::Error("PanelCertification could not be opened for the play-time limit");
+        return;
+    }
+    panel->ShowTips(PanelCertification::kTipMinor, 100);
+}
+
+namespace {
+const bool installed = [] {
+    VerifyGates::Install();
+    return true;
+}();
+}  // namespace
+
+}  // namespace game
