@@ -36,7 +36,7 @@ int IntField(const engine::Json& j, const char* name) {
     return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 // The channel travels as a number; a channel name that is not one goes as text.
-engine::Json ChannelValue(const std::string& channel) {
+nlohmann::ordered_json ChannelValue(const std::string& channel) {
     long long n = 0;
     auto [p, ec] = std::from_chars(channel.data(), channel.data() + channel.size(), n);
     if (ec == std::errc() && p == channel.data() + channel.size() && !channel.empty()) return n;
@@ -214,7 +214,8 @@ void SDK_GA_BRINDLE::RequestNeedVerify(std::function<void(bool, int)> action) {
         act(false, 0);
         return;
     }
-    engine::Json msg = {{"MsgID", 10000}, {"ChannelID", ChannelValue(channel)}};
+    // Fields in the order the platform documents them.
+    nlohmann::ordered_json msg = {{"MsgID", 10000}, {"ChannelID", ChannelValue(channel)}};
     SendVerify(msg.dump(), [act](const std::string& body) {
         engine::Json reply;
         try {
@@ -244,8 +245,8 @@ void SDK_GA_BRINDLE::VerifyID(const std::string& name, const std::string& id, st
         engine::Log::Error("今日验证次数达到上限");
         return;
     }
-    engine::Json msg = {{"PeopleName", name}, {"PeopleID", id}, {"MsgID", 10001}, {"ChannelID", ChannelValue(channel)}};
-    std::string json = msg.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+    nlohmann::ordered_json msg = {{"PeopleName", name}, {"PeopleID", id}, {"MsgID", 10001}, {"ChannelID", ChannelValue(channel)}};
+    std::string json = msg.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     SendVerify(json, [action](const std::string& body) {
         engine::Json reply;
         try {
