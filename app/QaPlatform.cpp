@@ -1,9 +1,13 @@
 // QA rows of the platform services: verification state, the stored birth date, the analytics events, and the
 // text of the dialog the identity gate shows.
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <fmt/format.h>
 
+#include "AppSession.h"
 #include "QaConsole.h"
+#include "engine/platform/Http.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/data/PrefKeys.h"
@@ -83,7 +87,27 @@ std::string Dialog(QaConsole&, const Args& a, std::string& error) {
     return "none";
 }
 
+// Web requests run in real time while headless frames race ahead: step frames until every reply is in.
+std::string HttpWait(QaConsole& qa, const Args& a) {
+    double limit = 10;
+    if (a.size() > 1 || (a.size() == 1 && (std::from_chars(a[0].data(), a[0].data() + a[0].size(), limit).ec !=
+                                               std::errc() || limit <= 0)))
+        return "usage: http-wait [SECONDS]";
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    while (engine::Http::Get().pending() > 0) {
+        if (qa.app().paused() || qa.app().quitRequested()) return "the game is not running";
+        if (std::chrono::steady_clock::now() >= until) return fmt::format("web requests still pending after {} s", limit);
+        qa.app().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    qa.app().Step();  // the replies' callbacks have run; one more frame for what they opened
+    return {};
+}
+
 const bool registered = [] {
+    QaConsole::AddCommand("http-wait", "http-wait [SECONDS]",
+                          "run frames until every web request has its reply (at most SECONDS of real time, 10)",
+                          HttpWait);
     QaConsole::AddExpression("verified", "verified", "true once the identity check is passed (or not needed)", Verified);
     QaConsole::AddExpression("birth", "birth", "the stored birth date as YYYY-MM-DD, or none", Birth);
     QaConsole::AddExpression("events", "events N", "the names of the last N analytics events, joined by |", Events);

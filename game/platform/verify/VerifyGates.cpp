@@ -2,8 +2,10 @@
 #include "game/platform/verify/VerifyGates.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Host.h"
 #include "game/core/StartupHooks.h"
 #include "game/economy/PlayerInfo.h"
+#include "game/platform/AndroidAgent.h"
 #include "game/platform/SDK_CP_Manager.h"
 #include "game/platform/verify/AgeTool.h"
 #include "game/platform/verify/PanelAgreement.h"
@@ -19,6 +21,11 @@ void VerifyGates::Install() {
             engine::Log::Error("PanelAgreement could not be opened");
     };
     h.openCertification = [] {
+        // The host pushes its switches (online check, skip) to the bridge; it must be there before the
+        // player submits, not only once the ads start after verification (asking for the host hooks it
+        // into the frame).
+        AndroidAgent::Instance();
+        engine::Host::Get();
         if (!UIManager::OpenUIWindow(UIManager::NameOf<PanelCertification>()))
             engine::Log::Error("PanelCertification could not be opened");
         UIManager::OpenUIWindow("PanelTip");
@@ -33,6 +40,8 @@ bool VerifyGates::CanPlayNow() {
 }
 
 void VerifyGates::BlockMinor() {
+    AndroidAgent::Instance();
+    engine::Host::Get();
     auto* panel = UIManager::OpenUIWindow<PanelCertification>();
     if (!panel) {
         engine::Log::Error("PanelCertification could not be opened for the play-time limit");
