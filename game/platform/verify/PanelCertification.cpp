@@ -52,8 +52,13 @@ void PanelCertification::Read(const engine::Json& fields, engine::TemplateContex
     LinkComponent(ctx, fields, "nameInput", nameInput);
     LinkComponent(ctx, fields, "idInput", idInput);
     LinkComponent(ctx, fields, "tipText", tipText);
-    if (auto it = fields.find("tipPanel"); it != fields.end() && it->is_string())
-        ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { tipPanel = g; });
+    auto linkObject = [&](const char* key, engine::Ref<engine::GameObject>& out) {
+        if (auto it = fields.find(key); it != fields.end() && it->is_string())
+            ctx.Link(it->get<std::string>(), [&out](engine::GameObject* g) { out = g; });
+    };
+    linkObject("tipPanel", tipPanel);
+    linkObject("form", form);
+    linkObject("endArt", endArt);
     if (auto it = fields.find("testIdentities"); it != fields.end()) testIdentities = TestIdentities::FromJson(*it);
 }
 
@@ -86,6 +91,8 @@ void PanelCertification::Clear() {
     if (nameInput) nameInput->setText("");
     if (idInput) idInput->setText("");
     if (tipPanel) tipPanel->SetActive(false);
+    if (form) form->SetActive(true);
+    if (endArt) endArt->SetActive(false);
 }
 
 void PanelCertification::SetCloseIconActive(bool bActive) { GetObject("Icon")->SetActive(bActive); }
@@ -114,6 +121,8 @@ std::string PanelCertification::shownTip() const {
 void PanelCertification::ShowTips(std::string_view tip, std::int64_t code) {
     if (tipText) tipText->setText(TipText(tip));
     success = code;
+    if (form) form->SetActive(code != 100);
+    if (endArt) endArt->SetActive(code == 100);
     if (tipPanel) tipPanel->SetActive(true);
 }
 

@@ -32,6 +32,10 @@ public:
     engine::Ref<engine::InputField> idInput;
     engine::Ref<engine::GameObject> tipPanel;
     engine::Ref<engine::Text> tipText;
+    // Hidden, and the end-of-game art shown, while a result that ends the game is up (template fields
+    // "form", "endArt"; both optional).
+    engine::Ref<engine::GameObject> form;
+    engine::Ref<engine::GameObject> endArt;
     // The code of the result shown: 0 verified, 100 the game must end, anything else a failure.
     std::int64_t success = 0;
     TestIdentities testIdentities;
