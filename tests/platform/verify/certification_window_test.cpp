@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Http.h"
 #include "engine/ui/InputField.h"
 #include "game/core/ScriptMain.h"
 #include "game/data/PrefKeys.h"
@@ -13,11 +14,13 @@
 #include "game/platform/SDK_CP_Manager.h"
 #include "game/platform/analytics/AnalyticsSetup.h"
 #include "game/platform/verify/PanelAgreement.h"
+#include "game/platform/verify/AliIDCheckAPI.h"
 #include "game/platform/verify/PanelCertification.h"
 #include "game/platform/verify/VerifyGates.h"
 #include "game/screens/PanelLaunch.h"
 #include "game/ui/UIManager.h"
 #include "support/HeadlessGame.h"
+#include "support/LoopbackServer.h"
 #include "tests/data/TempProfile.h"
 
 namespace game {
@@ -97,6 +100,49 @@ TEST_F(CertificationWindowTest, TheLocalCheckAnswersInOrder) {
     Window()->TipConfirm();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(UIManager::GetUI("PanelTip"), nullptr);
+    EXPECT_TRUE(Started());
+}
+
+TEST_F(CertificationWindowTest, TheOnlineCheckAnswersFromTheServiceAndStopsAfterThree) {
+    using lktest::LoopbackServer;
+    std::vector<LoopbackServer::Reply> replies = {
+        {200, R"({"error_code":0,"result":{"isok":false}})"},
+        {500, ""},
+        {200, R"({"error_code":206501,"reason":"no record"})"},
+        {200, R"({"error_code":0,"result":{"isok":true}})"},
+    };
+    size_t next = 0;
+    LoopbackServer server([&](const LoopbackServer::Request&) { return replies.at(std::min(next++, replies.size() - 1)); });
+    Boot(false);
+    SDK_CP_Manager::Inst().BRealIDVerification = true;
+    AliIDCheckAPI* api = AliIDCheckAPI::Inst();
+    api->host = server.base();
+    api->appcode = "0123456789abcdef0123456789abcdef";
+    auto submitOnline = [&] {
+        Submit("张三", "11010119900307002X");
+        EXPECT_NE(UIManager::GetUI("PanelLoading"), nullptr);  // busy while the service answers
+        EXPECT_TRUE(engine::Http::Get().WaitIdle(10));
+        EXPECT_EQ(UIManager::GetUI("PanelLoading"), nullptr);
+    };
+    for (std::int64_t code : {1, 2, 206501}) {
+        SCOPED_TRACE(code);
+        submitOnline();
+        EXPECT_EQ(Window()->shownTip(), Cert::kTipOnlineFailed);
+        EXPECT_EQ(Window()->success, code);
+        Window()->TipConfirm();
+    }
+    Submit("张三", "11010119900307002X");  // the fourth of the day: no request
+    EXPECT_EQ(Window()->shownTip(), Cert::kTipLimit);
+    EXPECT_EQ(Window()->success, 100);
+    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(SPrefStore::GetInt(PrefKeys::bVerifyStr, 0), 0);
+
+    SPrefStore::SetInt("VerifyIDToday", 0);
+    submitOnline();
+    EXPECT_EQ(Window()->shownTip(), Cert::kTipSuccess);
+    EXPECT_EQ(SPrefStore::GetInt(PrefKeys::bVerifyStr, 0), 1);
+    EXPECT_EQ(PlayerInfo::Inst().BornTime(), DateTime::FromCalendar(1990, 3, 7));
+    Window()->TipConfirm();
     EXPECT_TRUE(Started());
 }
 
