@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <optional>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +54,57 @@ std::string SDK_GA_BRINDLE::MD5Manager::GetMD5Hash(std::string_view input) const
 
 bool SDK_GA_BRINDLE::MD5Manager::VerifyMD5Hash(std::string_view input, std::string_view hash) const {
     return GetMD5Hash(input) == Lower(hash);
+}
+
+namespace {
+std::vector<std::string> SplitCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        size_t at = text.find(',', from);
+        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    return parts;
+}
+
+std::optional<int> Whole(const std::string& s) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+}  // namespace
+
+SDK_GA_BRINDLE::SDK_GA_BRINDLE() {
+    AnswerHostMethod("OnRegister", [this](const std::string& a) {
+        auto p = SplitCommas(a);
+        p.resize(4);
+        OnRegister(p[0], p[1], p[2], p[3]);
+    });
+    AnswerHostMethod("OnLogin", [this](const std::string&) { OnLogin(); });
+    AnswerHostMethod("OnVideoReward", [this](const std::string& a) {
+        auto p = SplitCommas(a);
+        p.resize(2);
+        if (auto type = Whole(p[0])) OnVideoReward(*type, p[1]);
+        else engine::Log::Error("OnVideoReward needs \"type,slot\", not \"" + a + "\"");
+    });
+    AnswerHostMethod("OnAdShow", [this](const std::string& a) {
+        auto p = SplitCommas(a);
+        p.resize(2);
+        if (auto type = Whole(p[0])) OnAdShow(static_cast<EBRINDLE_AD_TYPE>(*type), p[1]);
+        else engine::Log::Error("OnAdShow needs \"type,adid\", not \"" + a + "\"");
+    });
+    AnswerHostMethod("OnCustomEvent", [this](const std::string& a) {
+        auto p = SplitCommas(a);
+        auto type = Whole(p[0]);
+        if (!type) {
+            engine::Log::Error("OnCustomEvent needs \"type,param1,...\", not \"" + a + "\"");
+            return;
+        }
+        OnCustomEvent(*type, std::vector<std::string>(p.begin() + 1, p.end()));
+    });
 }
 
 SDK_GA_BRINDLE* SDK_GA_BRINDLE::Inst() {

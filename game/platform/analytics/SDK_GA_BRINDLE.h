@@ -3,6 +3,9 @@
 // Settings come from the build settings: "channelServerUrl" (ends in "/"), "channelSignKey" (the sign key),
 // "channelVerifyUrl" and "channelVerifyKey" (the verification server and its request key). Keys are never
 // logged: the logged address carries only the digest.
+// The host reaches the reporting operations by name on the object "SDK_GA_BRINDLE", each with one text whose
+// parts are separated by commas: OnRegister "imei1,imei2,mac,oaid", OnLogin "", OnVideoReward "type,slot",
+// OnAdShow "type,adid", OnCustomEvent "type,param1,param2,...".
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,13 +15,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/HostReceiver.h"
 
 namespace game {
 
 enum class EBRINDLE_AD_TYPE { Inter = 1, Banner = 2, Stream = 3, FullScreen = 4 };
 
-class SDK_GA_BRINDLE : public engine::Behaviour {
+class SDK_GA_BRINDLE : public engine::Behaviour, public engine::HostReceiver {
 public:
+    SDK_GA_BRINDLE();
     static constexpr const char* kObjectName = "SDK_GA_BRINDLE";
 
     class MD5Manager {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/LogCapture.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Md5.h"
 #include "game/data/PrefKeys.h"
@@ -69,6 +70,22 @@ TEST_F(BrindleTest, QueriesAreSignedWithTheKeyAndSentToTheirEndpoints) {
     EXPECT_TRUE(log.Contains("斑鸠自定义事件type异常：4242"));
     EXPECT_TRUE(log.Contains("brindleSDK返回---code:0 message:ok"));
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(kSignKey), std::string::npos) << line.text;
+}
+
+TEST_F(BrindleTest, TheHostCallsTheOperationsByName) {
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "{}"}; });
+    b->serverUrl = server.base() + "/";
+    auto& host = engine::Host::Get();
+    host.PostMessage("SDK_GA_BRINDLE", "OnCustomEvent", "8001,5,a");
+    host.PostMessage("SDK_GA_BRINDLE", "OnVideoReward", "3,slot7");
+    host.PostMessage("SDK_GA_BRINDLE", "OnAdShow", "banner,ad1");  // not a number: refused, nothing sent
+    host.Flush();
+    game->Step();
+    Settle();
+    auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].target.rfind("/Event?openid=dev42&param1=5&param2=a&type=8001&sign=", 0), 0u) << seen[0].target;
+    EXPECT_EQ(seen[1].target.rfind("/Video?openid=dev42&type=3&videoid=slot7&sign=", 0), 0u) << seen[1].target;
 }
 
 TEST_F(BrindleTest, RegisterTakesTheChannelFromTheHost) {
