@@ -226,8 +226,9 @@ write("PanelStaffDescribe", window("PanelStaffDescribe", "PopUp", desc_objs, [
         node("Glow", rect((0.5, 0.5), (0, 60), (700, 700)), [img("ui_glow", GOLD)]),
         node("Box", rect((0.5, 0.5), (0, 0), (640, 760)), [img("ui_paper", sliced=True)], [
             label("Title", rect((0.5, 1), (0, -80), (560, 70)), "staffinfo_get", 46),
-            node("GetCloth", rect((0.5, 0.5), (0, -150), (128, 179), scale=(2, 2)), [img("cloth_fwy_xm_1", native=True)]),
-            label("Hint", rect((0.5, 0), (0, 60), (560, 50)), "ui_close", 30, LIGHT),
+            node("Shadow", rect((0.5, 0.5), (0, -262), (240, 56)), [img("ui_shadow")]),
+            node("GetCloth", rect((0.5, 0.5), (0, -82), (128, 179), scale=(2, 2)), [img("cloth_fwy_xm_1", native=True)]),
+            label("Hint", rect((0.5, 0), (0, 44), (560, 44)), "ui_close", 28, LIGHT),
         ]),
     ], active=False),
 ]), "Staff detail with the hire/upgrade button and the PanelGet overlay shown after a hire.")
