@@ -17,12 +17,18 @@ int MiniGameHooks::RestaurantLevel() const {
 
 namespace MiniGameEntry {
 namespace {
+// A second tap while the game is up brings back the same window rather than a second game.
+UIWindowBase* OpenOnce(const char* window) {
+    if (UIWindowBase* shown = UIManager::GetUI(window)) return shown;
+    return UIManager::OpenUIWindow(window);
+}
+
 UIWindowBase* OpenLocked(const char* window) {
     if (!IsUnlocked()) {
         if (Tips* tips = Tips::Inst()) tips->ShowTips(LanguageManager::GetLanguage("dpdjts"));
         return nullptr;
     }
-    return UIManager::OpenUIWindow(window);
+    return OpenOnce(window);
 }
 }  // namespace
 
@@ -30,7 +36,7 @@ bool IsUnlocked() { return MiniGameHooks::Get().RestaurantLevel() >= kUnlockLeve
 
 UIWindowBase* OpenBallon() { return OpenLocked("PanelBallon"); }
 UIWindowBase* OpenMaze() { return OpenLocked("PanelMaze"); }
-UIWindowBase* OpenPluck() { return UIManager::OpenUIWindow("PanelPluck"); }
+UIWindowBase* OpenPluck() { return OpenOnce("PanelPluck"); }
 
 }  // namespace MiniGameEntry
 }  // namespace game
