@@ -183,8 +183,9 @@ void DartMgr::DartHit(engine::GameObject* dart) {
     std::erase_if(dartList, [dart](const auto& r) { return !r || r.get() == dart; });
     std::erase_if(flying_, [dart](const auto& r) { return !r || r.get() == dart; });
     PoolManager::DestoryByRecycle(dart);
-    // The game ends with the landing of the last dart in the air, not of the first one after the count ran out.
-    if (dartNum_ > 0 || FlyingCount() > 0 || !isUpdate) return;
+    // The game ends with the landing of the very last dart: not while another is still in the air or in hand
+    // (the count runs out when the last one is picked up, so an earlier landing would strand it).
+    if (dartNum_ > 0 || FlyingCount() > 0 || isPressDown || !isUpdate) return;
     isUpdate = false;
     isPressDown = false;
     if (aim) aim->SetActive(false);

@@ -432,7 +432,8 @@ void MiniGameArt::Add(SpriteCatalog& c) {
         p.Shape(Palette::LightWood, 0.8);
         for (int i = 1; i < 5; ++i) p.Line(i * W / 5, H - 282, i * W / 5, H, Palette::DarkWood.Darker(0.2), 3);
     }), 0.375));
-    c.Add(SpriteCatalog::Shrink(Mg("mg_face", 560, 600, [](Painter& p) {
+    c.Add(SpriteCatalog::Shrink(Mg("mg_face", 560, 640, [](Painter& p) {
+        p.Translate(0, 40);  // room for the top of the hat
         p.Ellipse(50, 330, 40, 56);
         p.Shape(Palette::Skin);
         p.Ellipse(50, 330, 20, 30);
