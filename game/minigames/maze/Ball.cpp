@@ -57,6 +57,11 @@ engine::Collider2D* Ball::BallHitArea() const {
     return b ? b->GetComponent<engine::Collider2D>() : nullptr;
 }
 
+bool Ball::BallHitAreaOn() const {
+    engine::Collider2D* c = BallHitArea();
+    return c && c->isActiveAndEnabled();
+}
+
 void Ball::SetHitArea(bool on) {
     if (engine::Collider2D* c = BallHitArea()) c->setEnabled(on);
 }

@@ -53,6 +53,7 @@ public:
     void OnTouch(engine::Collider2D& other);
     // True while the respawn blink runs (the ball cannot crash then).
     bool respawning() const { return respawning_; }
+    bool BallHitAreaOn() const;
 
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
 
