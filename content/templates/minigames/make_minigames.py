@@ -66,11 +66,11 @@ def result_panel(fills, rewards, extra=()):
         label("Label", rect((0.5, 1), (0, -150), (700, 50)), "mg_score", size=36, color="#8a5a2b"),
         label("ResultScoreText", rect((0.5, 1), (0, -255), (600, 150)), value="0", size=130, color=DEEP_RED),
         bar("Bar", rect((0.5, 0.5), (0, 40), (width + 20, 60)), "Slider"),
-        node("Marks", rect((0.5, 0.5), (0, -30), (width, 120)), [], tier_marks(width, fills, rewards)),
-        node("btns", rect((0.5, 0), (0, 0), (860, 330)), [], [
-            button("Upgrade", rect((0.5, 0), (0, 190), (440, 120)), "ui_btn_yellow", key="mg_upgrade", size=44,
+        node("Marks", rect((0.5, 0.5), (0, -40), (width, 150)), [], tier_marks(width, fills, rewards)),
+        node("btns", rect((0.5, 0), (0, 0), (860, 340), pivot=(0.5, 0)), [], [
+            button("Upgrade", rect((0.5, 0), (0, 230), (440, 120)), "ui_btn_yellow", key="mg_upgrade", size=44,
                    icon="ui_ad"),
-            button("Result", rect((0.5, 0), (0, 50), (440, 120)), "ui_btn_green", key="mg_collect", size=48),
+            button("Result", rect((0.5, 0), (0, 90), (440, 120)), "ui_btn_green", key="mg_collect", size=48),
         ]),
         *extra,
     ])
@@ -262,7 +262,7 @@ def main_maze():
 
 # Where stray hairs grow on the face picture (its own pixels, 560 x 640 with the face 40 down, y down) and which way each points
 # (degrees, counter-clockwise from straight up).
-HAIR_SPOTS = [(170, 228, 15), (390, 228, -15), (280, 196, 0), (262, 386, 165), (298, 386, -165), (150, 424, 60),
+HAIR_SPOTS = [(170, 228, 15), (390, 228, -15), (280, 196, 0), (258, 384, 118), (302, 384, -118), (150, 424, 60),
               (410, 424, -60), (280, 566, 180), (226, 552, 148), (334, 552, -148), (36, 330, 90), (524, 330, -90),
               (120, 280, 40)]
 FACE_SCALE = 1.25
@@ -276,8 +276,8 @@ def hair(i, sx, sy, rot):
         image("ui_white", color="#ffffff00", raycast=True),
         {"type": "PluckHair", "image": base + "/Pic", "tip": base + "/Tip", "outDis": 30},
     ], [
-        node("Pic", rect((0.5, 0), (0, 0), (28, 112), pivot=(0.5, 0)), [image("mg_hair")]),
-        node("Tip", rect((0.5, 0), (0, 150), (90, 110), pivot=(0.5, 0)), [
+        node("Pic", rect((0.5, 0), (0, 0), (26, 96), pivot=(0.5, 0)), [image("mg_hair")]),
+        node("Tip", rect((0.5, 0), (0, 104), (80, 98), pivot=(0.5, 0)), [
             image("mg_hair_tip"),
             {"type": "Animator", "clips": [{"name": "bob", "transform": "bob", "amplitude": 14, "period": 0.7}]},
         ]),

@@ -106,10 +106,10 @@ def tier_marks(width, fills, rewards):
     marks = []
     for i, (fill, (amount, icon)) in enumerate(zip(fills, rewards)):
         x = -width / 2 + width * fill
-        marks.append(node(f"Mark{i}", rect((0.5, 0.5), (round(x), 0), (120, 120)), [], [
-            node("Tick", rect((0.5, 1), (0, -10), (8, 30)), [image("ui_white", color="#8a5a2b")]),
-            node("Icon", rect((0.5, 0.5), (-22, -20), (52, 52)), [image(icon)]),
-            label("Amount", rect((0.5, 0.5), (30, -20), (70, 50)), value=amount, size=34, align="MiddleLeft"),
+        marks.append(node(f"Mark{i}", rect((0.5, 0.5), (round(x), 0), (130, 150)), [], [
+            node("Tick", rect((0.5, 1), (0, -8), (8, 26)), [image("ui_white", color="#8a5a2b")]),
+            node("Icon", rect((0.5, 0.5), (0, 0), (56, 56)), [image(icon)]),
+            label("Amount", rect((0.5, 0.5), (0, -50), (130, 44)), value=amount, size=34),
         ]))
     return marks
 

@@ -1,0 +1,35 @@
+// The mini-games' QA script (tests/scripts/minigames.qa) through the real executable on a fresh profile, twice
+// with one seed: a seeded headless run plays the same way every time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "support/AppProcess.h"
+#include "tests/data/TempProfile.h"
+
+namespace {
+
+lktest::AppResult RunScript() {
+    lktest::TempProfile profile;
+    const std::filesystem::path scripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
+    return lktest::RunApp("--headless --seed 7 --profile '" + profile.dir + "' --clock 2025-03-05T10:00:00 " +
+                          "--scene-settings '" + (scripts / "gates_off.json").string() + "' --script '" +
+                          (scripts / "minigames.qa").string() + "'");
+}
+
+// The lines the script printed, without the log's time stamps.
+std::string Printed(const std::string& output) {
+    return std::regex_replace(output, std::regex(R"(\[\d\d:\d\d:\d\d\.\d+\] )"), "");
+}
+
+TEST(MiniGameScript, HoldsAndPlaysTheSameWithTheSameSeed) {
+    lktest::AppResult first = RunScript();
+    ASSERT_EQ(first.code, 0) << first.output;
+    EXPECT_NE(first.output.find("every expect held"), std::string::npos) << first.output;
+    lktest::AppResult second = RunScript();
+    EXPECT_EQ(Printed(second.output), Printed(first.output));
+}
+
+}  // namespace
