@@ -185,7 +185,7 @@ def maze_walls():
             walls.append(wall(x0, 140, x1, top))
             walls.append(wall(x0, bottom, x1, -140))
     # A few ledges off the cross walls make the corridors bend.
-    for x, y, length in [(1060, 300, 130), (1960, -300, 130), (2860, 300, 130), (1660, -160, -130), (2560, 160, -130)]:
+    for x, y, length in [(1060, 300, 100), (1960, -300, 100), (2860, 300, 100), (1660, -160, -100), (2560, 160, -100)]:
         x0, x1 = (x, x + length) if length > 0 else (x + length, x)
         walls.append(wall(x0, y - WALL / 2, x1, y + WALL / 2))
     return walls
@@ -233,10 +233,11 @@ def maze_window():
                          "PanelAd/Box/AdScoreText", "PanelResult/Box/ResultScoreText", "PanelResult/Box/Bar/Slider"]}
     rewards = [("5000", "coin")] + [(str(k), "money") for k in range(1, 6)]
     fills = SLIDER_MAZE
-    success = sub_panel("Success", (860, 760), [
+    # Larger than the result box it lies on, which waits under it.
+    success = sub_panel("Success", (940, 960), [
         title("mg_success_title", y=40),
-        node("Goal", rect((0.5, 1), (0, -250), (240, 240)), [image("mg_maze_goal")]),
-        label("Text", rect((0.5, 0.5), (0, -40), (760, 120)), "mg_success_text", size=40),
+        node("Goal", rect((0.5, 1), (0, -300), (300, 300)), [image("mg_maze_goal")]),
+        label("Text", rect((0.5, 0.5), (0, -60), (800, 120)), "mg_success_text", size=42),
         button("PanelSuccess", rect((0.5, 0), (0, 90), (400, 132)), "ui_btn_green", key="mg_see_reward", size=48),
     ])
     buy = buy_panel("mg_buy_balls", "mg_ball_price", "mg_maze_balls")
@@ -262,7 +263,7 @@ def main_maze():
 
 # Where stray hairs grow on the face picture (its own pixels, 560 x 640 with the face 40 down, y down) and which way each points
 # (degrees, counter-clockwise from straight up).
-HAIR_SPOTS = [(170, 228, 15), (390, 228, -15), (280, 196, 0), (258, 384, 118), (302, 384, -118), (150, 424, 60),
+HAIR_SPOTS = [(170, 228, 15), (390, 228, -15), (420, 476, -128), (258, 384, 118), (302, 384, -118), (150, 424, 60),
               (410, 424, -60), (280, 566, 180), (226, 552, 148), (334, 552, -148), (36, 330, 90), (524, 330, -90),
               (120, 280, 40)]
 FACE_SCALE = 1.25
@@ -276,7 +277,7 @@ def hair(i, sx, sy, rot):
         image("ui_white", color="#ffffff00", raycast=True),
         {"type": "PluckHair", "image": base + "/Pic", "tip": base + "/Tip", "outDis": 30},
     ], [
-        node("Pic", rect((0.5, 0), (0, 0), (26, 96), pivot=(0.5, 0)), [image("mg_hair")]),
+        node("Pic", rect((0.5, 0), (0, 0), (30, 104), pivot=(0.5, 0)), [image("mg_hair")]),
         node("Tip", rect((0.5, 0), (0, 104), (80, 98), pivot=(0.5, 0)), [
             image("mg_hair_tip"),
             {"type": "Animator", "clips": [{"name": "bob", "transform": "bob", "amplitude": 14, "period": 0.7}]},
@@ -297,7 +298,7 @@ def pluck_window():
         label("Text", rect((0.5, 0.5), (0, -20), (760, 60)), "mg_pluck_reward", size=40),
         node("Reward", rect((0.5, 0.5), (0, -120), (520, 100)), [], [
             node("RewardIcon", rect((0.5, 0.5), (-110, 0), (86, 86)), [image("coin")]),
-            label("RewardText", rect((0.5, 0.5), (60, 0), (260, 100)), value="+0", size=66, color=DEEP_RED,
+            label("RewardText", rect((0.5, 0.5), (90, 0), (260, 100)), value="+0", size=66, color=DEEP_RED,
                   align="MiddleLeft"),
         ]),
         button("PanelSuccess", rect((0.5, 0), (0, 80), (380, 132)), "ui_btn_green", key="mg_claim", size=50),

@@ -71,7 +71,7 @@ def button(name, r, sprite, key=None, size=46, icon=None, color=WHITE):
                           {"type": "BtnSound"}], kids)
 
 
-def title(key, y=0, width=560):
+def title(key, y=0, width=620):
     return node("Title", rect((0.5, 1), (0, y), (width, 124)), [image("ui_panel_title", sliced=True)],
                 [label("Text", rect((0.5, 0.5), (0, 8), (width - 90, 90)), key, size=52, color=WHITE)])
 
