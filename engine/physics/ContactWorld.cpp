@@ -86,25 +86,31 @@ void ContactWorld::Step() {
     };
     std::vector<Hit> hits;
     std::vector<Pair> touching;
-    for (size_t i = 0; i < n; ++i) {
-        for (size_t j = i + 1; j < n; ++j) {
+    // Only pairs with a moving area count: walk the movers against everything (a pair of movers once).
+    std::vector<size_t> movers;
+    for (size_t i = 0; i < n; ++i)
+        if (colliders_[i]->moving) movers.push_back(i);
+    for (size_t mi : movers) {
+        for (size_t j = 0; j < n; ++j) {
+            if (j == mi || (colliders_[j]->moving && j < mi)) continue;
+            const size_t i = std::min(mi, j);
+            const size_t k = std::max(mi, j);
             Collider2D* a = colliders_[i];
-            Collider2D* b = colliders_[j];
-            if (!a->moving && !b->moving) continue;
-            ContactShape sa = now[i], sb = now[j];
+            Collider2D* b = colliders_[k];
+            ContactShape sa = now[i], sb = now[k];
             ContactShape pa = sa, pb = sb;
             pa.center = from[i];
-            pb.center = from[j];
+            pb.center = from[k];
             if (!Union(sa.Bounds(), pa.Bounds()).Overlaps(Union(sb.Bounds(), pb.Bounds()))) continue;
             // Both came along straight lines since the last pass; sample their relative way.
-            Vec2 rel = (sa.center - from[i]) - (sb.center - from[j]);
+            Vec2 rel = (sa.center - from[i]) - (sb.center - from[k]);
             float step = std::max(std::min(sa.Thickness(), sb.Thickness()), 0.5f);
             int samples = std::clamp(static_cast<int>(std::ceil(rel.Length() / step)), 1, kMaxSamples);
             float first = -1;
-            for (int k = 1; k <= samples && first < 0; ++k) {
-                float t = static_cast<float>(k) / samples;
+            for (int step_i = 1; step_i <= samples && first < 0; ++step_i) {
+                float t = static_cast<float>(step_i) / samples;
                 pa.center = Vec2::Lerp(from[i], sa.center, t);
-                pb.center = Vec2::Lerp(from[j], sb.center, t);
+                pb.center = Vec2::Lerp(from[k], sb.center, t);
                 if (pa.Overlaps(pb)) first = t;
             }
             bool endOverlap = sa.Overlaps(sb);
