@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "support/AppProcess.h"
@@ -19,9 +19,14 @@ lktest::AppResult RunScript() {
                           (scripts / "minigames.qa").string() + "'");
 }
 
-// The lines the script printed, without the log's time stamps.
+// The lines the script printed (`print` and the verdict), without the log, whose ad-service lines come from
+// another thread in their own time.
 std::string Printed(const std::string& output) {
-    return std::regex_replace(output, std::regex(R"(\[\d\d:\d\d:\d\d\.\d+\] )"), "");
+    std::string out;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '[') out += line + "\n";
+    return out;
 }
 
 TEST(MiniGameScript, HoldsAndPlaysTheSameWithTheSameSeed) {
