@@ -15,11 +15,13 @@
 #include "game/core/ModleList.h"
 
 #include "game/core/DataManager.h"
+#include "game/economy/tasks/D_Task.h"
 
 namespace game {
 
 void ModleList::Create() {
     // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
+    DataManager::AddModle<D_Task>();
 }
 
 void ModleList::AfterLoad() {
