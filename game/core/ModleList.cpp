@@ -15,13 +15,19 @@
 #include "game/core/ModleList.h"
 
 #include "game/core/DataManager.h"
+#include "game/economy/dishes/Dish.h"
+#include "game/economy/level/Restaurant.h"
+#include "game/economy/packs/PayAward.h"
 #include "game/economy/tasks/D_Task.h"
 
 namespace game {
 
 void ModleList::Create() {
     // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
+    DataManager::AddModle<Restaurant>();
+    DataManager::AddModle<Dish>();
     DataManager::AddModle<D_Task>();
+    DataManager::AddModle<PayAward>();
 }
 
 void ModleList::AfterLoad() {
