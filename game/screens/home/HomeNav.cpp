@@ -2,21 +2,19 @@
 #include "game/screens/home/HomeNav.h"
 
 #include "engine/core/Log.h"
+#include "game/economy/decorations/PanelRenovation.h"
+#include "game/economy/dishes/PanelMenu.h"
+#include "game/economy/level/PanelRestaurant.h"
+#include "game/economy/shop/PanelShop.h"
+#include "game/economy/staff/PanelStaff.h"
+#include "game/economy/tasks/PanelTask.h"
+#include "game/screens/PanelSetting.h"
 #include "game/screens/home/HomeHooks.h"
-#include "game/ui/ResPath.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
 
 namespace {
-UIWindowBase* OpenByName(const std::string& name) {
-    if (!ResPath::pathDic.count(name)) {
-        engine::Log::Warningf("{} is not in this build yet", name);
-        return nullptr;
-    }
-    return UIManager::OpenUIWindow(name);
-}
-
 void Run(const std::function<void()>& seam, const char* what) {
     if (seam)
         seam();
@@ -27,13 +25,25 @@ void Run(const std::function<void()>& seam, const char* what) {
 
 namespace HomeNav {
 
-void OpenRenovation(Room, const std::string&) { OpenByName("PanelRenovation"); }
-void OpenStaff(const std::string&) { OpenByName("PanelStaff"); }
-void OpenShop() { OpenByName("PanelShop"); }
-void OpenMenu() { OpenByName("PanelMenu"); }
-void OpenLevel() { OpenByName("PanelRestaurant"); }
-void OpenSetting() { OpenByName("PanelSetting"); }
-void OpenTask() { OpenByName("PanelTask"); }
+void OpenRenovation(Room room, const std::string& decorationId) {
+    auto* panel = UIManager::OpenUIWindow<PanelRenovation>();
+    if (!panel) return;
+    if (!decorationId.empty())
+        panel->ShowDecoration(decorationId);
+    else if (room != Room::OutDoor && room != Room::None)
+        panel->CreateDecoration(room);
+}
+
+void OpenStaff(const std::string& staffId) {
+    auto* panel = UIManager::OpenUIWindow<PanelStaff>();
+    if (panel && !staffId.empty()) panel->ShowStaff(staffId);
+}
+
+void OpenShop() { UIManager::OpenUIWindow<PanelShop>(); }
+void OpenMenu() { UIManager::OpenUIWindow<PanelMenu>(); }
+void OpenLevel() { UIManager::OpenUIWindow<PanelRestaurant>(); }
+void OpenSetting() { UIManager::OpenUIWindow<PanelSetting>(); }
+void OpenTask() { UIManager::OpenUIWindow<PanelTask>(); }
 void OpenOnlineAward() { Run(HomeHooks::Get().openOnlineAward, "the online award"); }
 void OpenSignIn() { Run(HomeHooks::Get().openSignIn, "the sign-in"); }
 void OpenMall() { Run(HomeHooks::Get().openMall, "the currency mall"); }

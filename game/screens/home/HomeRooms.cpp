@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/tasks/TaskHooks.h"
+#include "game/core/DataManager.h"
+#include "game/economy/level/Restaurant.h"
+#include "game/economy/level/RestaurantLevel.h"
 #include "game/screens/home/HomeNav.h"
 
 namespace game {
@@ -13,23 +14,8 @@ namespace game {
 namespace HomeRooms {
 
 void ShowLevelBadge(PanelHome& home) {
-    const auto& levelOf = TaskHooks::Get().restaurantLevel;
-    int level = levelOf ? levelOf() : 0;
-    if (level < 0) level = 0;
-    // Five stars a tier, each tier in its own colour.
-    int tier = level / 5 + 1;
-    int lit = level % 5 + 1;
-    if (engine::GameObject* badge = home.restaurantLevel.get()) {
-        for (int i = 0; i < 5; ++i) {
-            engine::GameObject* star = badge->FindChild("Stars/Star" + std::to_string(i));
-            if (!star) continue;
-            if (auto* bg = star->GetComponent<engine::Image>()) bg->SetSpriteByName("level_" + std::to_string(tier) + "_bg");
-            if (engine::GameObject* on = star->FindChild("On")) {
-                on->SetActive(i < lit);
-                if (auto* img = on->GetComponent<engine::Image>()) img->SetSpriteByName("level_" + std::to_string(tier));
-            }
-        }
-    }
+    int level = DataManager::GetModle<Restaurant>()->Level();
+    if (RestaurantLevel* badge = home.restaurantLevel.get()) badge->ShowLevel(level);
     if (engine::Text* t = home.levelText.get()) t->setText(std::to_string(level + 1));
 }
 

@@ -16,6 +16,7 @@
 #include "game/data/DataTool.h"
 #include "game/data/LanguageManager.h"
 #include "game/economy/PlayerInfo.h"
+#include "game/economy/level/RestaurantLevel.h"
 #include "game/economy/reddots/RedPointMgr.h"
 #include "game/economy/tasks/D_Task.h"
 #include "game/economy/tasks/PanelTask.h"
@@ -76,7 +77,7 @@ std::string PanelHome::FormatClock(engine::TimeSpan span) {
 
 void PanelHome::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
     UIWindowBase::Read(fields, ctx);
-    LinkObject(ctx, fields, "restaurantLevel", restaurantLevel);
+    LinkComponent(ctx, fields, "restaurantLevel", restaurantLevel);
     LinkComponent(ctx, fields, "levelText", levelText);
     LinkComponent(ctx, fields, "coinText", coinText);
     LinkComponent(ctx, fields, "moneyText", moneyText);

@@ -17,6 +17,7 @@ class Animator;
 namespace game {
 
 class PanelTask;
+class RestaurantLevel;
 
 class PanelHome : public UIWindowBase {
 public:
@@ -25,7 +26,7 @@ public:
     static const char* ButtonName(RoomBtn btn);
 
     // Layout values.
-    engine::Ref<engine::GameObject> restaurantLevel;
+    engine::Ref<RestaurantLevel> restaurantLevel;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> moneyText;
