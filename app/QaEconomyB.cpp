@@ -10,6 +10,7 @@
 #include "game/economy/decorations/Decoration.h"
 #include "game/economy/decorations/DecorationPart.h"
 #include "game/economy/decorations/PanelRenovation.h"
+#include "game/economy/dishes/Dish.h"
 #include "game/economy/staff/Staff.h"
 #include "game/ui/UIManager.h"
 
@@ -99,8 +100,8 @@ std::string Score(QaConsole&, const Args& a, std::string& error) {
         return parts ? std::to_string(parts->totalScore) : std::string();
     }
     if (a.size() == 1 && a[0] == "food") {
-        error = "the dish model is not part of this build yet";
-        return {};
+        Dish* dishes = Model<Dish>(error);
+        return dishes ? std::to_string(dishes->totalScore) : std::string();
     }
     error = "usage: score food|service|facility";
     return {};

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
+#include "game/economy/level/Restaurant.h"
 #include "game/core/ScriptMain.h"
 #include "game/data/LanguageManager.h"
 #include "game/economy/EconomyHooks.h"
@@ -126,7 +127,7 @@ void PanelDecoration::BuySuccess() {
     SDK_GA_Manager::Inst().OnCustomEvent(
         Custom_Event::Buy_Decoration,
         std::map<std::string, std::string>{{"装饰ID", SDK_GA_Manager::Pad(data_->index, 3)},
-                                           {"店铺等级", SDK_GA_Manager::Pad(SPrefStore::GetInt("Restaurant", 0), 2)}});
+                                           {"店铺等级", SDK_GA_Manager::Pad(DataManager::GetModle<Restaurant>()->Level(), 2)}});
     PlaySound::Play(0, "zxupgrade");
 }
 

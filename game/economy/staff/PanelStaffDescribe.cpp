@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
+#include "game/economy/level/Restaurant.h"
 #include "game/core/ScriptMain.h"
 #include "game/data/LanguageManager.h"
 #include "game/economy/EconomyHooks.h"
@@ -34,7 +35,7 @@ std::string BonusText(const std::string& label, float work) {
     return label + (latin ? " " : "") + EconText::Percent(work) + "%";
 }
 
-int RestaurantLevel() { return SPrefStore::GetInt("Restaurant", 0); }
+int RestaurantLevel() { return DataManager::GetModle<Restaurant>()->Level(); }
 
 }  // namespace
 
