@@ -15,11 +15,13 @@
 #include "game/core/ModleList.h"
 
 #include "game/core/DataManager.h"
+#include "game/sim/guests/DGuest.h"
 
 namespace game {
 
 void ModleList::Create() {
     // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
+    DataManager::AddModle<DGuest>();
 }
 
 void ModleList::AfterLoad() {
