@@ -16,6 +16,8 @@
 #include "game/economy/tasks/D_Task.h"
 #include "game/economy/tasks/TaskHooks.h"
 #include "game/screens/home/PanelHome.h"
+#include "game/sim/SimHooks.h"
+#include "game/sim/guests/OrderMgr.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -54,18 +56,24 @@ void Install() {
     StartupHooks::Fill<int()>(t.dishScore, [] { return DataManager::GetModle<Dish>()->totalScore; });
     StartupHooks::Fill<int()>(t.restaurantLevel, [] { return DataManager::GetModle<Restaurant>()->Level(); });
 
-    // The offline count: the level, its paid hours and the offline bonus of the staff and the decorations
-    // in use (the same sum the order manager gives).
+    // The offline count: the level, its paid hours and the offline bonus.
     if (!OfflineAward::inputs)
         OfflineAward::inputs = [] {
             OfflineAward::Inputs in;
             Restaurant* restaurant = DataManager::GetModle<Restaurant>();
             in.level = restaurant->Level();
             in.offlineHours = restaurant->data.empty() ? 0 : restaurant->curLevel().offline;
-            in.bonus = DataManager::GetModle<Staff>()->CountFunc(DecorationFunc::UpOfflineEarning) +
-                       DataManager::GetModle<DecorationPart>()->CountFunc(DecorationFunc::UpOfflineEarning);
+            in.bonus = OrderMgr::GetFuncData(DecorationFunc::UpOfflineEarning);
             return in;
         };
+
+    // The kitchen hands over the chef bubble once the home screen exists.
+    StartupHooks::Fill<bool(engine::GameObject*)>(SimHooks::Get().addChef, [](engine::GameObject* chef) {
+        PanelHome* home = UIManager::GetUI<PanelHome>();
+        if (!home) return false;
+        home->AddChef(chef);
+        return true;
+    });
 
     // The economy's calls into tasks, notices and the badge.
     EconomyHooks& e = EconomyHooks::Get();

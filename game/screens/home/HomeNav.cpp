@@ -10,6 +10,8 @@
 #include "game/economy/tasks/PanelTask.h"
 #include "game/screens/PanelSetting.h"
 #include "game/screens/home/HomeHooks.h"
+#include "game/sim/guests/OrderMgr.h"
+#include "game/sim/rooms/RoomMgr.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -48,9 +50,24 @@ void OpenOnlineAward() { Run(HomeHooks::Get().openOnlineAward, "the online award
 void OpenSignIn() { Run(HomeHooks::Get().openSignIn, "the sign-in"); }
 void OpenMall() { Run(HomeHooks::Get().openMall, "the currency mall"); }
 void OpenPluck() { Run(HomeHooks::Get().openPluck, "the hair-plucking game"); }
-void ShowRoom(Room) {}
-void FocusHall(float) {}
-void GoToService() {}
+void ShowRoom(Room room) {
+    if (RoomMgr* rooms = RoomMgr::Inst()) rooms->OpenRoom(room);
+}
+
+void FocusHall(float x) {
+    RoomMgr* rooms = RoomMgr::Inst();
+    if (!rooms) return;
+    rooms->OpenRoom(Room::HouseIn);
+    rooms->SetCurRoomPos(-x, 0.2f);
+}
+
+void GoToService() {
+    RoomMgr* rooms = RoomMgr::Inst();
+    OrderMgr* orders = OrderMgr::Inst();
+    if (!rooms || !orders) return;
+    rooms->OpenRoom(Room::HouseIn);
+    rooms->SetCurRoomPos(orders->GetGoServicePos(), 0.5f);
+}
 
 }  // namespace HomeNav
 

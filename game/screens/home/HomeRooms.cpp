@@ -8,6 +8,7 @@
 #include "game/economy/level/Restaurant.h"
 #include "game/economy/level/RestaurantLevel.h"
 #include "game/screens/home/HomeNav.h"
+#include "game/sim/rooms/RoomMgr.h"
 
 namespace game {
 
@@ -21,7 +22,10 @@ void ShowLevelBadge(PanelHome& home) {
 
 void FocusVisitor(PanelHome::RoomBtn) { HomeNav::ShowRoom(Room::HouseIn); }
 
-void RefreshKitchenTip() {}
+void RefreshKitchenTip() {
+    if (RoomMgr* rooms = RoomMgr::Inst())
+        if (BaseRoom* kitchen = rooms->GetRoom(Room::kitchen)) kitchen->OnTipUpdate();
+}
 
 }  // namespace HomeRooms
 
