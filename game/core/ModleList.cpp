@@ -17,6 +17,9 @@
 #include "game/core/DataManager.h"
 #include "game/economy/decorations/Decoration.h"
 #include "game/economy/decorations/DecorationPart.h"
+#include "game/economy/dishes/Dish.h"
+#include "game/economy/level/Restaurant.h"
+#include "game/economy/packs/PayAward.h"
 #include "game/economy/staff/Cloth.h"
 #include "game/economy/staff/Staff.h"
 
@@ -26,8 +29,11 @@ void ModleList::Create() {
     // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
     DataManager::AddModle<Decoration>();
     DataManager::AddModle<DecorationPart>();
+    DataManager::AddModle<Restaurant>();
     DataManager::AddModle<Staff>();
     DataManager::AddModle<Cloth>();
+    DataManager::AddModle<Dish>();
+    DataManager::AddModle<PayAward>();
 }
 
 void ModleList::AfterLoad() {
