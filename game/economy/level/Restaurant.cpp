@@ -8,12 +8,9 @@
 #include "game/core/DataManager.h"
 #include "game/data/LocalDataBase.h"
 #include "game/data/SPrefStore.h"
-#include "game/economy/dishes/Dish.h"
-#if __has_include("game/economy/staff/Staff.h")
 #include "game/economy/decorations/DecorationPart.h"
+#include "game/economy/dishes/Dish.h"
 #include "game/economy/staff/Staff.h"
-#define LK_HAS_STAFF_SCORES 1
-#endif
 
 namespace game {
 
@@ -59,15 +56,12 @@ int Restaurant::CurrentScore(ConditionType type) {
     switch (type) {
         case ConditionType::Food:
             return DataManager::HasModle("Dish") ? DataManager::GetModle<Dish>()->totalScore : 0;
-#ifdef LK_HAS_STAFF_SCORES
         case ConditionType::Serve:
             return DataManager::HasModle("Staff") ? DataManager::GetModle<Staff>()->totalScore : 0;
         case ConditionType::Facility:
             return DataManager::HasModle("DecorationPart") ? DataManager::GetModle<DecorationPart>()->totalScore : 0;
-#endif
-        default:
-            return 0;
     }
+    return 0;
 }
 
 int Restaurant::TargetScore(const RestaurantData& row, ConditionType type) {

@@ -1,5 +1,7 @@
 // The restaurant level: stored level, the next level's conditions and the name rule.
+#include "game/economy/decorations/DecorationPart.h"
 #include "game/economy/dishes/Dish.h"
+#include "game/economy/staff/Staff.h"
 #include "game/economy/level/Restaurant.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -29,6 +31,9 @@ TEST_F(RestaurantTest, UpgradeNeedsEveryScoreAtItsTarget) {
     // Only the food target stands in the way; the food score moves with the dishes.
     const int food = Restaurant::CurrentScore(Restaurant::ConditionType::Food);
     ASSERT_EQ(food, DataManager::GetModle<game::Dish>()->totalScore);
+    EXPECT_EQ(Restaurant::CurrentScore(Restaurant::ConditionType::Serve), DataManager::GetModle<game::Staff>()->totalScore);
+    EXPECT_EQ(Restaurant::CurrentScore(Restaurant::ConditionType::Facility),
+              DataManager::GetModle<game::DecorationPart>()->totalScore);
     auto& next = restaurant()->data[1];
     next.facilityScore = Restaurant::CurrentScore(Restaurant::ConditionType::Facility);
     next.serveScore = Restaurant::CurrentScore(Restaurant::ConditionType::Serve);
