@@ -247,15 +247,18 @@ def hall():
     wall_y = 180
     bg = obj("Bg", rect(0, -960, W, 1920, (0, 0)), None, [
         tiled("Ceiling", 0, 1790, W, 130, "hall_ceiling", ray=True),
-        image("Entrance", 170, 1140, "hall_entrance"),
-        image("KitchenDoor", 3080, 1140, "hall_kitchenDoor"),
-    ] + [image(f"Pillar{i}", x, 1140, "hall_pillar") for i, x in enumerate((1215, 2030))]
-      + [image(f"Lantern{i}", 330 + 400 * i, 1800, "hall_lantern") for i in range(8)])
+    ])
     for c in bg["children"]:
         c["rect"]["anchor"] = [0, 0]
+    # The hall's own fittings stand on the wall: doorways, pillars, lanterns under the ceiling.
+    fittings = [image("Entrance", 170, wall_y, "hall_entrance"),
+                image("KitchenDoor", 3080, wall_y, "hall_kitchenDoor")]
+    fittings += [image(f"Pillar{i}", x, wall_y, "hall_pillar") for i, x in enumerate((1215, 2030, 2740))]
+    fittings += [image(f"Lantern{i}", 330 + 400 * i, 838, "hall_lantern") for i in range(8)]
     decor = [
         ornament("Wall", 0, wall_y, "hall_wall_1", tile=(W, 780 - 130), upgrade_at=(0, 0)),
         ornament("Floor", 0, -960, "hall_floor_1", tile=(W, 960 + wall_y), upgrade_at=(0, 0)),
+    ] + fittings + [
         ornament("Window0", 880, 520, "hall_window_1", upgrade_at=(70, 80)),
         ornament("Window1", 1540, 520, "hall_window_1", upgrade_at=(70, 80)),
         ornament("Window2", 2200, 520, "hall_window_1", upgrade_at=(70, 80)),
@@ -435,16 +438,14 @@ def kitchen():
     base = 200
     bg = obj("Bg", rect(0, -960, W, 1920, (0, 0)), None, [
         tiled("Ceiling", 0, 1790, W, 130, "kitchen_ceiling", ray=True),
-        image("HallDoor", 110, 1160, "kitchen_door"),
-        image("YardDoor", W - 110, 1160, "kitchen_yardDoor"),
-        image("Hood", 330, 1470, "kitchen_hood"),
-        image("Shelf", 900, 1500, "kitchen_shelf"),
     ])
     for c in bg["children"]:
         c["rect"]["anchor"] = [0, 0]
     decor = [
         ornament("Wall", 0, base, "kitchen_wall_1", tile=(W, 960 - base - 130), upgrade_at=(0, 0)),
         ornament("Floor", 0, -960, "kitchen_floor_1", tile=(W, 960 + base), upgrade_at=(0, 0)),
+        image("HallDoor", 110, base, "kitchen_door"), image("YardDoor", W - 110, base, "kitchen_yardDoor"),
+        image("Hood", 330, 510, "kitchen_hood"), image("Shelf", 900, 540, "kitchen_shelf"),
         ornament("CookBench", 330, base - 30, "kitchen_cookBench_1", upgrade_at=(120, 190), order=ORDER_WALL_FURN),
         ornament("CuttingTable", 620, base - 30, "kitchen_cuttingTable_1", upgrade_at=(100, 150), order=ORDER_WALL_FURN),
         ornament("CookTable", 880, base - 30, "kitchen_cookTable_1", upgrade_at=(110, 160), order=ORDER_WALL_FURN),
