@@ -165,11 +165,12 @@ void Table::Account(bool isClick) {
     float account = h.levelAccount ? h.levelAccount() : 0.0f;
     std::int64_t income = Income(sold, cost, account, h.RubbishCount());
     // The wallet takes 32-bit deals; a larger bill is paid in full in several.
-    while (income > 0) {
-        std::int64_t part = std::min<std::int64_t>(income, std::numeric_limits<std::int32_t>::max());
+    do {
+        std::int64_t part = std::clamp<std::int64_t>(income, std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max());
         PlayerInfo::Inst().CoinDeal(static_cast<std::int32_t>(part), Currency::Coin);
         income -= part;
-    }
+    } while (income > 0);
     if (h.completeTask) h.completeTask(TaskType::Service);
     // A bill of free dishes has no cost to compare with: report 0 rather than divide by it.
     long long margin = cost > 0 ? static_cast<long long>(static_cast<double>(sold - cost) / static_cast<double>(cost) * 100.0) : 0;
