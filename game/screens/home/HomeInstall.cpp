@@ -17,6 +17,7 @@
 #include "game/economy/tasks/TaskHooks.h"
 #include "game/screens/home/PanelHome.h"
 #include "game/sim/SimHooks.h"
+#include "game/sim/staff/StaffHooks.h"
 #include "game/sim/guests/OrderMgr.h"
 #include "game/ui/UIManager.h"
 
@@ -73,6 +74,28 @@ void Install() {
         if (!home) return false;
         home->AddChef(chef);
         return true;
+    });
+
+    // The visitors show and hide their shortcut buttons by name.
+    auto byName = [](const std::string& name, PanelHome::RoomBtn& out) {
+        for (PanelHome::RoomBtn b : {PanelHome::RoomBtn::thief, PanelHome::RoomBtn::caishen,
+                                     PanelHome::RoomBtn::checker, PanelHome::RoomBtn::seed})
+            if (name == PanelHome::ButtonName(b)) {
+                out = b;
+                return true;
+            }
+        return false;
+    };
+    StaffHooks& v = StaffHooks::Get();
+    StartupHooks::Fill<void(const std::string&)>(v.showButton, [byName](const std::string& name) {
+        PanelHome::RoomBtn b;
+        PanelHome* home = UIManager::GetUI<PanelHome>();
+        if (home && byName(name, b)) home->ShowButton(b);
+    });
+    StartupHooks::Fill<void(const std::string&)>(v.closeButton, [byName](const std::string& name) {
+        PanelHome::RoomBtn b;
+        PanelHome* home = UIManager::GetUI<PanelHome>();
+        if (home && byName(name, b)) home->CloseButton(b);
     });
 
     // The economy's calls into tasks, notices and the badge.

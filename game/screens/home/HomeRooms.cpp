@@ -9,6 +9,8 @@
 #include "game/economy/level/RestaurantLevel.h"
 #include "game/screens/home/HomeNav.h"
 #include "game/sim/rooms/RoomMgr.h"
+#include "game/sim/visitors/Caishen.h"
+#include "game/sim/visitors/Checker.h"
 
 namespace game {
 
@@ -20,7 +22,20 @@ void ShowLevelBadge(PanelHome& home) {
     if (engine::Text* t = home.levelText.get()) t->setText(std::to_string(level + 1));
 }
 
-void FocusVisitor(PanelHome::RoomBtn) { HomeNav::ShowRoom(Room::HouseIn); }
+void FocusVisitor(PanelHome::RoomBtn btn) {
+    RoomMgr* rooms = RoomMgr::Inst();
+    BaseRoom* hall = rooms ? rooms->GetRoom(Room::HouseIn) : nullptr;
+    if (!hall) return;
+    engine::Behaviour* visitor = nullptr;
+    if (btn == PanelHome::RoomBtn::caishen)
+        visitor = hall->gameObject()->GetComponentInChildren<Caishen>(true);
+    else if (btn == PanelHome::RoomBtn::checker)
+        visitor = hall->gameObject()->GetComponentInChildren<Checker>(true);
+    if (visitor)
+        HomeNav::FocusHall(visitor->gameObject()->rect().anchoredPosition.x);
+    else
+        HomeNav::ShowRoom(Room::HouseIn);
+}
 
 void RefreshKitchenTip() {
     if (RoomMgr* rooms = RoomMgr::Inst())
