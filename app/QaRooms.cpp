@@ -1,6 +1,7 @@
 // QA rows of the restaurant floor: the visible room and camera, table states, guest groups, the queue, the
 // street's full sign, paths on the real walk grids, and opening a room.
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "app/QaConsole.h"
@@ -94,6 +95,21 @@ std::string OpenRoom(QaConsole&, const Args& a) {
     return "";
 }
 
+std::string MoveCamera(QaConsole&, const Args& a) {
+    float x = 0, t = 0;
+    try {
+        if (a.empty() || a.size() > 2) throw std::invalid_argument("");
+        x = std::stof(a[0]);
+        if (a.size() == 2) t = std::stof(a[1]);
+    } catch (...) {
+        return "usage: camera X [SECONDS]";
+    }
+    game::RoomMgr* m = game::RoomMgr::Inst();
+    if (!m || !m->CurRoom()) return "no room is open";
+    m->SetCurRoomPos(x, t);
+    return "";
+}
+
 const bool registered = [] {
     QaConsole::AddExpression("room", "room", "the visible room's name (None before the first opens)",
                              [](QaConsole&, const Args& a, std::string& e) -> std::string {
@@ -138,6 +154,8 @@ const bool registered = [] {
     QaConsole::AddExpression("path", "path house|out FROM TO",
                              "node indices of the walk from FROM to TO on a grid, joined by |; none without a path",
                              PathOn);
+    QaConsole::AddCommand("camera", "camera X [SECONDS]", "move the visible room's strip to anchored x (over SECONDS)",
+                          MoveCamera);
     QaConsole::AddCommand("room", "room OutDoor|HouseIn|kitchen|Backyard", "open a room as its doors do", OpenRoom);
     return true;
 }();

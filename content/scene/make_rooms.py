@@ -326,7 +326,7 @@ STREET_COLS = [120 * k for k in range(19)]
 STREET_ROWS = {0: 70, 1: -150, 2: -300, 3: -430}
 STREET_SORT = {0: -70, 1: -40, 2: -30, 3: -25}
 DOOR_X = 1080
-BENCH_X = [600, 1560]
+BENCH_X = [760, 1400]
 
 
 def street_nodes():
@@ -475,7 +475,7 @@ def kitchen():
 def backyard():
     W = 2160
     bg = obj("Bg", rect(0, -960, W, 1920, (0, 0)), None, [
-        tiled("Sky", 0, 1500, W, 420, "yard_sky", ray=True),
+        tiled("Sky", 0, 1200, W, 720, "yard_sky", ray=True),
         tiled("Hills", 0, 1200, W, 300, "yard_hills", ray=True),
         tiled("Grass", 0, 0, W, 1200, "yard_grass", ray=True),
         image("BackDoor", 120, 1150, "yard_backDoor"),
