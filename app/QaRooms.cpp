@@ -110,6 +110,26 @@ std::string MoveCamera(QaConsole&, const Args& a) {
     return "";
 }
 
+// Does for a hall table what the next staff member would: take the order, bring the food, settle the bill
+// (as the cashier), clean. Lets a script run a table's cycle before the staff exist.
+std::string Serve(QaConsole&, const Args& a) {
+    int i = 0;
+    if (a.size() != 1 || !ToInt(a[0], i) || i < 0) return "usage: serve INDEX";
+    std::string e;
+    game::OrderMgr* m = Orders(e);
+    if (!m) return e;
+    if (i >= static_cast<int>(m->tables.size()) || !m->tables[i]) return "no hall table " + a[0];
+    game::Table* t = m->tables[i].get();
+    switch (t->state) {
+        case game::Table::State::Order: t->SetState(game::Table::State::Waiter), t->Order(); break;
+        case game::Table::State::MealFood: t->SetState(game::Table::State::Waiter), t->MealFood(); break;
+        case game::Table::State::Account: t->SetState(game::Table::State::Waiter), t->Account(false); break;
+        case game::Table::State::Clean: t->SetState(game::Table::State::Waiter), t->Btn_Clean(); break;
+        default: return std::string("table ") + a[0] + " waits for nobody (" + game::Table::StateName(t->state) + ")";
+    }
+    return "";
+}
+
 const bool registered = [] {
     QaConsole::AddExpression("room", "room", "the visible room's name (None before the first opens)",
                              [](QaConsole&, const Args& a, std::string& e) -> std::string {
@@ -154,6 +174,8 @@ const bool registered = [] {
     QaConsole::AddExpression("path", "path house|out FROM TO",
                              "node indices of the walk from FROM to TO on a grid, joined by |; none without a path",
                              PathOn);
+    QaConsole::AddCommand("serve", "serve INDEX",
+                          "do a hall table's next staff step: order, bring the food, settle, clean", Serve);
     QaConsole::AddCommand("camera", "camera X [SECONDS]", "move the visible room's strip to anchored x (over SECONDS)",
                           MoveCamera);
     QaConsole::AddCommand("room", "room OutDoor|HouseIn|kitchen|Backyard", "open a room as its doors do", OpenRoom);
