@@ -1,6 +1,8 @@
 // Boot and frame loops of the executable.
 #include "GameRunner.h"
 
+#include <filesystem>
+
 #include <SDL.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
+#include "game/core/ScriptMain.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
@@ -42,6 +45,19 @@ long GameRunner::FrameBudget() const {
 int GameRunner::Run() {
     AppSession::Config config;
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
+    engine::Log::Infof("resources: {}", config.resRoot.string());
+    // A resource folder that is missing or empty is a typo or a broken install, not a game to run.
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(config.resRoot, ec)) {
+            engine::Log::Errorf("the resource folder '{}' does not exist", config.resRoot.string());
+            return 2;
+        }
+        if (std::filesystem::is_empty(config.resRoot, ec) || ec) {
+            engine::Log::Errorf("the resource folder '{}' is empty: nothing to run", config.resRoot.string());
+            return 2;
+        }
+    }
     config.seed = args_.seed;
     config.clock = args_.clock;
     // A scripted run keeps a wall clock that moves with the frames, so the script is reproducible.
@@ -69,12 +85,22 @@ int GameRunner::Run() {
     if (args_.script) {
         QaConsole console(app);
         app.Step();  // start-up runs in the first frame, then the platform's first resume
+        if (StartupFailed()) return 1;
         int code = console.RunFile(*args_.script);
         app.Quit();
         return code;
     }
     if (args_.demoUi) OpenDemo(*app.session());
-    return args_.headless ? RunHeadless(app) : RunWindowed(app);
+    int code = args_.headless ? RunHeadless(app) : RunWindowed(app);
+    return StartupFailed() ? 1 : code;
+}
+
+bool GameRunner::StartupFailed() {
+    const std::string& why = game::ScriptMain::StartupFailure();
+    if (why.empty()) return false;
+    // Said once more on stderr, where a player who started us from a terminal looks.
+    std::fprintf(stderr, "Lantern Kitchen cannot start: %s\n", why.c_str());
+    return true;
 }
 
 void GameRunner::InstallPlatform() {
@@ -170,8 +196,13 @@ int GameRunner::RunWindowed(AppSession& app) {
     }
     if (args_.screenshot) {
         renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
-        device->SavePng(*args_.screenshot);
+        bool saved = device->SavePng(*args_.screenshot);
         device->Present();
+        if (!saved) {
+            app.Quit();
+            engine::AudioSystem::Instance().Shutdown();
+            return 1;
+        }
     }
     app.Quit();
     engine::AudioSystem::Instance().Shutdown();

@@ -12,7 +12,8 @@ public:
 
     GameRunner(const CommandLine& args, std::string defaultResDir);
 
-    // The process exit code: 0 after a clean run, 1 when the game could not boot.
+    // The process exit code: 0 after a clean run, 1 when the game could not boot or start-up stopped at a
+    // missing table.
     int Run();
 
 private:
@@ -23,6 +24,8 @@ private:
     int RunWindowed(AppSession& app);
     void OpenDemo(engine::GameSession& session);
     long FrameBudget() const;
+    // Start-up stopped (the reason was logged); repeats it on stderr.
+    static bool StartupFailed();
 
     const CommandLine& args_;
     std::string defaultResDir_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ModleList.h"
+#include "game/core/StartupError.h"
 
 namespace game {
 
@@ -32,8 +33,8 @@ void DataManager::LoadData() {
         try {
             modles_[i].modle->Init();
         } catch (const std::exception& e) {
-            // One broken record set must not keep the rest of the game from loading.
-            engine::Log::Errorf("modle init error ->>{} {}", modles_[i].name, e.what());
+            // A model without its records would run the game on empty tables: start-up stops here.
+            throw StartupError("modle init error ->>" + modles_[i].name + " " + e.what());
         }
     }
 }

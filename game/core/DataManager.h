@@ -28,7 +28,8 @@ public:
     }
 
     // Calls Init() on every registered model in registration order. Later models may read earlier ones
-    // (decoration slots read decorations, outfits read staff).
+    // (decoration slots read decorations, outfits read staff). A model whose Init throws stops the load with
+    // a StartupError naming the model and the cause (for a record set, its file).
     static void LoadData();
 
     // The model registered for T; throws "modle not exist ->>" + the bare type name when there is none.

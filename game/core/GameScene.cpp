@@ -225,27 +225,8 @@ void GameScene::OnApplicationQuit() {
 // ---------------------------------------------------------------- scene fields
 
 void GameScene::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
-    // Fixed bilingual texts: {"key", "chi", "eng", "texts": [paths of Text objects]}.
-    if (auto it = fields.find("languageTexts"); it != fields.end() && it->is_array()) {
-        languageTexts.clear();
-        languageTexts.resize(it->size());
-        for (size_t i = 0; i < it->size(); ++i) {
-            const engine::Json& row = (*it)[i];
-            LanguageText& t = languageTexts[i];
-            t.key = row.value("key", std::string());
-            t.chi = row.value("chi", std::string());
-            t.eng = row.value("eng", std::string());
-            if (auto paths = row.find("texts"); paths != row.end())
-                ctx.LinkList(*paths, [this, i](std::vector<engine::GameObject*> list) {
-                    for (engine::GameObject* g : list) {
-                        engine::Ref<engine::Text> text(g ? g->GetComponent<engine::Text>() : nullptr);
-                        languageTexts[i].texts.push_back([text](const std::string& s) {
-                            if (engine::Text* t = text.get()) t->setText(s);
-                        });
-                    }
-                });
-        }
-    }
+    // The scene's fixed texts, pictures and language, read by the same reader as everywhere else.
+    ReadLanguageSettings(fields, ctx);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -85,6 +86,7 @@ std::optional<engine::Json>& ScriptMain::SettingsOverride() {
 
 void ScriptMain::ResetProcessState() {
     isUpdate = false;
+    s_startupFailure.clear();
     PlayerInfo::ResetInst();
     DataManager::Clear();
     LanguageManager::Reset();
@@ -101,17 +103,37 @@ void ScriptMain::Read(const engine::Json& fields, engine::TemplateContext& ctx) 
     ApplySettings(fields);
 }
 
+std::string ScriptMain::CheckSettings(const engine::Json& fields) {
+    if (!fields.is_object()) return "the scene switches are not a JSON object";
+    for (const char* key : {"isCertification", "isAgreement", "isAllAD", "isLogError", "logEnable"}) {
+        auto it = fields.find(key);
+        if (it != fields.end() && !it->is_boolean()) return std::string("'") + key + "' must be true or false";
+    }
+    if (auto it = fields.find("language"); it != fields.end() && !it->is_number_integer() && !it->is_string())
+        return "'language' must be 0, 1, \"Chinese\" or \"English\"";
+    return {};
+}
+
 void ScriptMain::ApplySettings(const engine::Json& fields) {
-    isCertification = fields.value("isCertification", isCertification);
-    isAgreement = fields.value("isAgreement", isAgreement);
-    isAllAD = fields.value("isAllAD", isAllAD);
-    isLogError = fields.value("isLogError", isLogError);
-    logEnable = fields.value("logEnable", logEnable);
+    // Each switch on its own: one of the wrong kind is logged and skipped, the others still apply.
+    auto flag = [&](const char* key, bool& field) {
+        auto it = fields.find(key);
+        if (it == fields.end()) return;
+        if (it->is_boolean()) field = it->get<bool>();
+        else engine::Log::Warningf("scene switch '{}' must be true or false; keeping {}", key, field);
+    };
+    flag("isCertification", isCertification);
+    flag("isAgreement", isAgreement);
+    flag("isAllAD", isAllAD);
+    flag("isLogError", isLogError);
+    flag("logEnable", logEnable);
     if (auto it = fields.find("language"); it != fields.end()) {
         if (it->is_number_integer())
-            language = it->get<int>() == 1 ? Language::English : Language::Chinese;
+            language = it->get<std::int64_t>() == 1 ? Language::English : Language::Chinese;
         else if (it->is_string())
             language = it->get<std::string>() == "English" ? Language::English : Language::Chinese;
+        else
+            engine::Log::Warning("scene switch 'language' must be a number or a name; keeping the default");
     }
 }
 
@@ -137,8 +159,13 @@ void ScriptMain::StartUp() {
     // 1. A player who left during the tutorial starts again from nothing.
     isGuideComplete = SPrefStore::GetInt(PrefKeys::GuideIsComplte, 0) == 1;
     if (!isGuideComplete) SPrefStore::DeleteAll();
-    // 2.
-    AppLaunch();
+    // 2. Without its tables the game cannot run: a missing or broken one ends start-up here.
+    try {
+        AppLaunch();
+    } catch (const std::exception& e) {
+        FailStartUp(e.what());
+        return;
+    }
     // 3.
     if (CheckDailyUpdate()) {
         engine::Log::Info("daily update");
@@ -167,11 +194,7 @@ void ScriptMain::StartUp() {
 
 void ScriptMain::AppLaunch() {
     LanguageManager::SetSceneLanguage(language);
-    try {
-        LanguageManager::Init();
-    } catch (const std::exception& e) {
-        engine::Log::Errorf("language table cannot be loaded: {}", e.what());
-    }
+    LanguageManager::Init();
     DataManager::Init();
     ApplicationManager* app = ApplicationManager::Instance();
     if (!app) app = gameObject()->AddComponent<ApplicationManager>();
@@ -180,6 +203,12 @@ void ScriptMain::AppLaunch() {
     if (!app->launched()) app->AppLaunch();
     InstallLanguageTargets();
     SceneMgr::Init(gameObject());
+}
+
+void ScriptMain::FailStartUp(const std::string& why) {
+    s_startupFailure = why;
+    engine::Log::Errorf("the game cannot start: {}", why);
+    if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
 }
 
 void ScriptMain::OnEnter(bool) {
@@ -229,7 +258,7 @@ void ScriptMain::RealyStart() {
         isUpdate = true;
     }
     Run(Hooks().rubbishGuideState);
-    PlaySound::Play(0, "bg", true, 1);
+    PlaySound::Play(PlaySound::kGameID, "bg", true, 1);
     SetKillAppTime(engine::Clock::Now());
 }
 

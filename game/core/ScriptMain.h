@@ -29,6 +29,8 @@ public:
     static StartupHooks& Hooks();
     // Scene switches that a run overrides (--scene-settings): applied over the scene's own values.
     static std::optional<engine::Json>& SettingsOverride();
+    // Why a set of scene switches cannot be used (a switch of the wrong kind), or "" when it can.
+    static std::string CheckSettings(const engine::Json& fields);
     // Forgets the per-process state (a restart in the same process: the QA console and tests).
     static void ResetProcessState();
 
@@ -83,6 +85,9 @@ public:
 
     // Start-up has run (the launch screen is open).
     bool started() const { return started_; }
+    // Why start-up stopped (a table that is missing or does not read); empty when it did not. The run
+    // quits, and the desktop runner exits non-zero.
+    static const std::string& StartupFailure() { return s_startupFailure; }
     // Which path RealyStart took: 0 not yet, 1 first launch, 2 returning.
     int launchPath() const { return launchPath_; }
 
@@ -97,6 +102,7 @@ protected:
 
 private:
     void StartUp();
+    void FailStartUp(const std::string& why);
     void InstallAdServices();
     void OpenOpeningStory();
 
@@ -106,6 +112,7 @@ private:
     bool started_ = false;
     int launchPath_ = 0;
     static inline engine::Ref<ScriptMain> s_inst;
+    static inline std::string s_startupFailure;
 };
 
 }  // namespace game

@@ -12,9 +12,12 @@ std::string RecordSets::PathFor(std::string_view name) {
 
 engine::Json RecordSets::LoadArray(const std::string& path) {
     std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) throw RecordSetError("record set " + path + " does not exist under " + engine::Resources::Root().string());
-    engine::Json json = engine::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_array()) throw RecordSetError("record set " + path + " is not a JSON array");
+    if (!text) throw RecordSetError("record set " + path + " is missing or cannot be read under " +
+                                    engine::Resources::Root().string());
+    engine::Json json = engine::ParseJsonOrDiscard(*text);
+    if (json.is_discarded() || !json.is_array())
+        throw RecordSetError("record set " + path + " is not a JSON array (or nests deeper than " +
+                             std::to_string(engine::kMaxJsonDepth) + " levels)");
     return json;
 }
 

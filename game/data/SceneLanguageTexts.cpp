@@ -43,7 +43,10 @@ void SceneLanguageTexts::ReadLanguageSettings(const engine::Json& fields, engine
             if (auto path = entry.find("image"); path != entry.end() && path->is_string()) {
                 ctx.Link(path->get<std::string>(), [this, index](engine::GameObject* go) {
                     engine::Ref<engine::Image> image(go ? go->GetComponent<engine::Image>() : nullptr);
-                    if (!image) return;
+                    if (!image) {
+                        engine::Log::Errorf("Type of Text not find : {}", go ? go->name() : "(missing)");
+                        return;
+                    }
                     languageImgs[index].image = [image](const std::string& name) {
                         if (image) image->SetSpriteByName(name);
                     };

@@ -129,9 +129,7 @@ bool AndroidAgent::VersionListHas(const std::string& list, const std::string& ve
 void AndroidAgent::SetVerifyVersion(const std::string& version) {
     PostTask([version] {
         engine::Log::Error("云控阿里云收影响的版本号：" + version);
-        std::string name = engine::Host::Get().AppVersion();
-        if (name.empty()) name = kVersionName;
-        SDK_CP_Manager::Inst().BVerifyCurrentVersion = VersionListHas(version, name);
+        SDK_CP_Manager::Inst().BVerifyCurrentVersion = VersionListHas(version, AppVersionName());
     });
 }
 

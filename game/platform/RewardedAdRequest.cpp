@@ -9,7 +9,9 @@
 namespace game {
 
 void RewardedAdRequest::Watch(int adType, std::function<void()> onSuccess, std::function<void()> onFail) {
-    if (services_.openLoading) services_.openLoading();
+    // One overlay however many requests join: the one result closes one overlay, and a second one left
+    // behind would swallow every tap.
+    OpenLoading();
     SDK_AD_Manager& ads = SDK_AD_Manager::Inst();
     if (!ads.sdk() || ads.IsVideoAdPlayable()) {
         // A request made while one is pending joins the video already asked for: asking again would put
@@ -27,14 +29,30 @@ void RewardedAdRequest::Watch(int adType, std::function<void()> onSuccess, std::
         RunChain(now);
     }
     ShowFailTip();
-    if (services_.delayRealSeconds && services_.closeLoading)
-        services_.delayRealSeconds(kNotPlayableCloseSeconds, services_.closeLoading);
-    else if (services_.closeLoading)
-        services_.closeLoading();
+    if (isAd_) return;  // the pending request's result closes the overlay
+    if (services_.delayRealSeconds)
+        // A request made in the meantime keeps the overlay until its own result.
+        services_.delayRealSeconds(kNotPlayableCloseSeconds, [this, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.lock() && !isAd_) CloseLoading();
+        });
+    else
+        CloseLoading();
+}
+
+void RewardedAdRequest::OpenLoading() {
+    if (loadingOpen_) return;
+    loadingOpen_ = true;
+    if (services_.openLoading) services_.openLoading();
+}
+
+void RewardedAdRequest::CloseLoading() {
+    if (!loadingOpen_) return;
+    loadingOpen_ = false;
+    if (services_.closeLoading) services_.closeLoading();
 }
 
 void RewardedAdRequest::Done(bool watched) {
-    if (services_.closeLoading) services_.closeLoading();
+    CloseLoading();
     // Taken and cleared before any action runs, so an action that asks for another ad, or throws, can
     // never make an action run twice.
     auto success = std::move(onSuccess_);

@@ -3,6 +3,7 @@
 // the main controller can pass the real window manager, tips, timers and texts.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,14 @@ public:
     void Done(bool watched);
 
     bool isAd() const { return isAd_; }
+    bool loadingOpen() const { return loadingOpen_; }
     int adType() const { return adType_; }
     size_t pendingCount() const { return onSuccess_.size(); }
 
 private:
     void ShowFailTip();
+    void OpenLoading();
+    void CloseLoading();
     static void RunChain(std::vector<std::function<void()>>& chain);
 
     AdRequestServices services_;
@@ -46,6 +50,8 @@ private:
     std::vector<std::function<void()>> onFail_;
     int adType_ = kFirstAdType;
     bool isAd_ = false;
+    bool loadingOpen_ = false;  // the overlay this request opened is still up
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the delayed close outliving us does nothing
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ constexpr Step kSteps[] = {{0.3f, 0.6f, 1.0f}, {0.9f, 1.2f, 1.8f}, {1.0f, 0.21f,
 }  // namespace
 
 std::string PanelLaunch::VersionText() {
-    return std::string("Version: ") + kVersionName + "(" + ScriptMain::versionCode + ")";
+    return "Version: " + AppVersionName() + "(" + ScriptMain::versionCode + ")";
 }
 
 void PanelLaunch::Read(const engine::Json& fields, engine::TemplateContext& ctx) {

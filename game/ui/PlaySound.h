@@ -6,6 +6,11 @@ namespace game {
 
 class PlaySound {
 public:
+    // The game ids the callers pass (any non-zero id plays): most sounds, button clicks, coin pickups.
+    static constexpr int kGameID = 145;
+    static constexpr int kButtonGameID = 131;
+    static constexpr int kCoinGameID = 136;
+
     // The play instance id, or 0 when nothing started. gameID must be non-zero (it is otherwise unused).
     static int Play(int gameID, const std::string& soundName, bool bLoop = false, float volume = 1);
     static bool IsGameMusic(const std::string& soundName);

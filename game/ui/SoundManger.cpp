@@ -140,6 +140,15 @@ int SoundManger::PlayGameSound(int gameID, const std::string& soundName, bool bL
     return player->_instID;
 }
 
+std::vector<std::string> SoundManger::PlayingSounds() const {
+    std::vector<std::string> names;
+    for (const auto& p : _soundPlayerPlaying) {
+        const engine::AudioSource* s = p->_audioSource.get();
+        if (s && s->isPlaying() && p->_soundInfo) names.push_back(p->_soundInfo->_resName);
+    }
+    return names;
+}
+
 void SoundManger::Update() {
     for (auto& p : _soundPlayerPlaying) {
         engine::AudioSource* s = p->_audioSource.get();

@@ -60,6 +60,9 @@ public:
     void StopMusicImmediately();
     void StopAllSoundImmediately();
 
+    // Names of the sounds heard now (or running muted), in start order; fading tracks are left out.
+    std::vector<std::string> PlayingSounds() const;
+
 protected:
     void Awake() override;
     void Update() override;

@@ -1,5 +1,6 @@
 // Model registry: load order, lookups by bare type name and their error text; the singleton slot.
 #include "game/core/DataManager.h"
+#include "game/core/StartupError.h"
 
 #include <gtest/gtest.h>
 
@@ -123,14 +124,16 @@ TEST_F(DataManagerTest, RegisteringANameTwiceIsAnErrorAndKeepsTheFirst) {
     EXPECT_EQ(DataManager::ModleNames().size(), 1u);
 }
 
-TEST_F(DataManagerTest, AModelThatFailsToLoadIsLoggedAndTheRestStillLoad) {
-    engine::LogCapture log;
+TEST_F(DataManagerTest, AModelThatFailsToLoadStopsTheLoadNamingTheModelAndTheCause) {
     DataManager::AddModle<Broken>();
     DataManager::AddModle<Staff>();
-    DataManager::LoadData();
-    EXPECT_EQ(g_loads, (std::vector<std::string>{"Broken", "Staff"}));
-    EXPECT_TRUE(DataManager::GetModle<Staff>()->loaded);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "modle init error ->>Broken bad record set"));
+    try {
+        DataManager::LoadData();
+        ADD_FAILURE() << "a model without its records loaded";
+    } catch (const StartupError& e) {
+        EXPECT_STREQ(e.what(), "modle init error ->>Broken bad record set");
+    }
+    EXPECT_EQ(g_loads, (std::vector<std::string>{"Broken"})) << "nothing runs on after the broken table";
 }
 
 TEST(TypeNameTest, BareNamesDropNamespacesButKeepTemplateArguments) {

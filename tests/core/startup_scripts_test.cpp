@@ -37,6 +37,7 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
         {"wallet_bursts_tips.qa", "2025-03-05T10:00:00"},
         {"settings_window.qa", "2025-03-05T10:00:00"},
         {"host_messages.qa", "2025-03-05T10:00:00"},
+        {"ad_overlay.qa", "2025-03-05T10:00:00"},
     };
     for (const Case& c : cases) {
         lktest::TempProfile profile;

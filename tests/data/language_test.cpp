@@ -9,7 +9,9 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/TemplateContext.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameScene.h"
 #include "game/data/DataTool.h"
 #include "game/data/SceneLanguageTexts.h"
 #include "game/data/LanguageCompoment.h"
@@ -179,4 +181,34 @@ TEST(SceneLanguageTexts, SceneSettingsLinkTheirTextObjects) {
     EXPECT_EQ(scene.text("start"), "Start");
 }
 
+}  // namespace
+
+namespace {
+// The game scene reads its fixed texts, pictures and language with the one reader: a link that names no
+// text is logged, pictures are filled too.
+TEST(SceneLanguageTexts, TheGameSceneReadsTextsPicturesAndItsLanguage) {
+    auto oldRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(LK_RES_DIR);
+    engine::Engine eng;
+    engine::GameObject* root = eng.scene().CreateObject("Root");
+    auto* title = root->CreateChild("Title")->AddComponent<engine::Text>();
+    root->CreateChild("Plain");
+    auto* logo = root->CreateChild("Logo")->AddComponent<engine::Image>();
+    auto* scene = root->AddComponent<game::GameScene>();
+    engine::TemplateContext ctx(root);
+    LogCapture log;
+    scene->Read(engine::Json::parse(R"({"langType": 1,
+        "languageTexts": [{"key": "start", "chi": "开始", "eng": "Start", "texts": ["Title", "Plain"]}],
+        "languageImgs": [{"key": "logo", "chiSpriteName": "ui_white", "engSpriteName": "ui_mask", "image": "Logo"}]})"),
+                ctx);
+    ctx.ResolveLinks();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Type of Text not find : Plain"));
+    EXPECT_EQ(scene->langType, game::LanguageType::English);
+    ASSERT_EQ(scene->languageImgs.size(), 1u);
+    EXPECT_EQ(scene->text("start"), "Start");
+    scene->ApplyLanguage();
+    EXPECT_EQ(title->text(), "Start");
+    EXPECT_EQ(logo->sprite() ? logo->sprite()->name : std::string(), "ui_mask");
+    engine::Resources::SetRoot(oldRoot);
+}
 }  // namespace

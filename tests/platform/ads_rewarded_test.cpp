@@ -98,7 +98,7 @@ TEST_F(RewardedAdTest, TwoRequestsBeforeOneResultRunBothActionsInOrder) {
         request.Watch(0, Note("ok 1"), Note("fail 1"));
         request.Watch(3, Note("ok 2"), Note("fail 2"));
         EXPECT_TRUE(request.isAd());
-        EXPECT_EQ(events, (std::vector<std::string>{"open", "open"}));  // nothing runs inside the request
+        EXPECT_EQ(events, (std::vector<std::string>{"open"}));  // one overlay; nothing runs inside the request
         events.clear();
         Frame();
         Frame();
