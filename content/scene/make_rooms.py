@@ -362,14 +362,14 @@ def street():
     PREFIX = "content/Front/"
     W = STREET_W
     bg = obj("Bg", rect(0, -960, W, 1920, (0, 0)), None, [
-        tiled("Sky", 0, 1500, W, 420, "street_sky", ray=True),
-        image("HousesLeft", 0, 1180, "street_houses_left", ray=True),
-        image("HousesRight", W, 1180, "street_houses_right", ray=True),
+        tiled("Sky", 0, 1080, W, 840, "street_sky", ray=True),
+        image("HousesLeft", 0, 1070, "street_houses_left", ray=True),
+        image("HousesRight", W, 1070, "street_houses_right", ray=True),
         tiled("Pavement", 0, 380, W, 690, "street_pavement", ray=True),
         tiled("Curb", 0, 350, W, 40, "street_curb", ray=True),
         tiled("Road", 0, 0, W, 360, "street_road", ray=True),
-        image("Tree0", 190, 640, "street_tree"), image("Tree1", 1970, 640, "street_tree"),
-        image("Lamp0", 340, 560, "street_lamp"), image("Lamp1", 1820, 560, "street_lamp"),
+        image("Tree0", 70, 400, "street_tree"), image("Tree1", W - 70, 400, "street_tree"),
+        image("Lamp0", 240, 400, "street_lamp"), image("Lamp1", W - 240, 400, "street_lamp"),
     ])
     for c in bg["children"]:
         c["rect"]["anchor"] = [0, 0]

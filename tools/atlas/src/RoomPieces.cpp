@@ -153,9 +153,9 @@ void RoomPieces::Add(SpriteCatalog& c) {
     }));
 
     // --- street ---
-    c.Add(Tile("street_sky", 540, 420, [](Painter& p) {
-        p.Rect(0, 0, 540, 420);
-        p.ShapeV(Palette::Sky.Darker(0.05), Palette::Cream, 0, 420, 0);
+    c.Add(Tile("street_sky", 540, 840, [](Painter& p) {
+        p.Rect(0, 0, 540, 840);
+        p.ShapeV(Palette::Sky.Darker(0.05), Palette::Cream, 0, 840, 0);
         Cloud(p, 90, 110, 1.0);
         Cloud(p, 390, 230, 0.7);
     }));
