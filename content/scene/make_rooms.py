@@ -402,9 +402,9 @@ def street():
         image("Maze", W - 130, -10, "mg_maze_entrance", ray=True, comps=[{"type": "Button"},
               {"type": "Animator", "clips": [{"name": "bob", "transform": "bob", "amplitude": 8, "period": 1.2}]}]),
     ]
-    full = image("FullTip", DOOR_X, 560, "ui_fullTip", active=False, comps=[canvas(-10)], children=[
-        obj("Text", rect(0, 0, 190, 80, anchor=(0.5, 0.5)),
-            [{"type": "Text", "text": "", "fontSize": 40, "color": "#ffffff", "alignment": "MiddleCenter",
+    full = image("FullTip", DOOR_X, 560, "street_fullSign", active=False, comps=[canvas(-10)], children=[
+        obj("Text", rect(0, -8, 200, 60, anchor=(0.5, 0.5)),
+            [{"type": "Text", "text": "", "fontSize": 44, "color": "#ffffff", "alignment": "MiddleCenter",
               "raycastTarget": False}, {"type": "LanguageCompoment", "languageKey": "rooms_full"}])])
     anchors = obj("Anchors", {"stretch": True}, None, [
         obj("Greeter", rect(DOOR_X + 170, 40, 10, 10)),

@@ -266,6 +266,15 @@ void RoomPieces::Add(SpriteCatalog& c) {
         p.RoundRect(W / 2 - 60, 0, 120, 36, 8);
         p.Shape(Palette::Gold);
     }));
+    // The queue-full sign without words: the text over it follows the language.
+    c.Add(Piece("street_fullSign", 240, 110, 0.5, 0.5, [](Painter& p) {
+        p.Line(60, 4, 60, 24, Palette::DarkWood, 4);
+        p.Line(180, 4, 180, 24, Palette::DarkWood, 4);
+        p.RoundRect(8, 20, 224, 84, 18);
+        p.Shape(Palette::Red);
+        p.RoundRect(18, 30, 204, 64, 12);
+        p.Stroke(Palette::LightGold, 3);
+    }));
     c.Add(Piece("street_step", 280, 40, 0.5, 1, [](Painter& p) {
         p.RoundRect(4, 4, 272, 32, 6);
         p.Shape(Palette::Grey.Lighter(0.3));
