@@ -173,9 +173,9 @@ TEST_F(GuestFlowTest, GoServicePosLooksAtABusyTableOrTheDefault) {
 }
 
 TEST_F(GuestFlowTest, TheTutorialGuestComesAloneFromTheDoorToTheFirstFreeTable) {
-    orders->SetGuestSpeed(100);
     GuestGroup* g = orders->SpawnGuest(true);
     ASSERT_NE(g, nullptr);
+    orders->SetGuestSpeed(100);  // as the tutorial does right after: its guest is not out yet
     EXPECT_EQ(g->peopleNum, 1);
     EXPECT_EQ(g->state, State::Walk);
     EXPECT_EQ(g->targetTable.get(), orders->tables[0].get());
