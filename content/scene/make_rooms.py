@@ -468,7 +468,7 @@ def kitchen():
             "cuttingTable": "content/Decor/CuttingTable", "dishWasher": "content/Decor/DishWasher",
             "cookBench": "content/Decor/CookBench", "freezer": "content/Decor/Freezer", "chef": "content/Chef",
             "buttons": {"EnterHouse": "content/EnterHouse", "EnterBackYard": "content/EnterBackYard"}}
-    return room("Kitchen", comp, W, -810, strip, fixed_edges({0}, {1}))
+    return room("Kitchen", comp, W, -620, strip, fixed_edges({0}, {1}))
 
 
 # ---------------------------------------------------------------- backyard
