@@ -161,6 +161,35 @@ TEST_F(RoomsTest, TheLevelKeepsTheBackyardAndTheMiniGamesShut) {
     SimHooks::Get().openBallon = saved;
 }
 
+TEST_F(RoomsTest, BubblesPointTowardsTheRoomThatNeedsThePlayerAndArrowsShowOnlyInTheOpenRoom) {
+    auto& h = SimHooks::Get();
+    auto savedSlacker = h.roomHasSlacker;
+    auto savedBorder = h.roomOutBorder;
+    Room slacking = Room::kitchen;
+    h.roomHasSlacker = [&](Room r) { return r == slacking; };
+    auto shown = [&](Room r, int i) { return R(r)->moyuObjs[i]->activeSelf(); };
+    R(Room::kitchen)->OnTipUpdate();
+    EXPECT_TRUE(shown(Room::HouseIn, 0) && shown(Room::OutDoor, 0) && shown(Room::Backyard, 0));
+    EXPECT_FALSE(shown(Room::HouseIn, 1) || shown(Room::kitchen, 0) || shown(Room::kitchen, 1));
+    slacking = Room::OutDoor;
+    R(Room::OutDoor)->OnTipUpdate();
+    EXPECT_TRUE(shown(Room::HouseIn, 1) && shown(Room::kitchen, 0) && shown(Room::Backyard, 0));
+    // The kitchen bubble shared with the street shows what was written last.
+    slacking = Room::None;
+    R(Room::HouseIn)->OnTipUpdate();
+    EXPECT_FALSE(shown(Room::kitchen, 0));
+    EXPECT_TRUE(shown(Room::HouseIn, 1));
+
+    h.roomOutBorder = [](Room r, int border) { return r == Room::HouseIn && border == -1; };
+    R(Room::HouseIn)->UpdateArrow();
+    EXPECT_TRUE(R(Room::HouseIn)->arrows[0]->activeSelf());
+    EXPECT_FALSE(R(Room::HouseIn)->arrows[1]->activeSelf());
+    R(Room::OutDoor)->UpdateArrow();  // closed: left as it was
+    EXPECT_FALSE(R(Room::OutDoor)->arrows[0]->activeSelf());
+    h.roomHasSlacker = savedSlacker;
+    h.roomOutBorder = savedBorder;
+}
+
 TEST_F(RoomsTest, PassersByWalkTheLanesAndAreGoneAtTheEnd) {
     auto* street = dynamic_cast<OutDoor*>(R(Room::OutDoor));
     game->StepSeconds(5);
