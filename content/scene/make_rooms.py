@@ -314,7 +314,7 @@ def hall():
             "poster1": "content/Decor/Poster1", "poster2": "content/Decor/Poster2",
             "banner": "content/Decor/Banner", "winCabinet": "content/Decor/WinCabinet",
             "fans": ["content/Decor/Fan0", "content/Decor/Fan1"],
-            "tableIntervals": [f"content/Tables/ti{i + 1}" for i in range(7)],
+            "tableIntervals": [f"content/Tables/ti{i + 1}" for i in range(8)],
             "pingfeng": [f"content/Decor/Pingfeng{i}" for i in range(3)],
             "buttons": {"EnterOutDoor": "content/EnterOutDoor", "Enterkitchen": "content/Enterkitchen"}}
     return room("HouseIn", comp, W, -1150, strip, fixed_edges({1}, {0}))
@@ -497,7 +497,7 @@ def backyard():
     ] + [obj(f"ThiefPath{i}", rect(x, y, 10, 10)) for i, (x, y) in enumerate([(1900, 150), (1500, 120), (1200, -100), (800, -120)])])
     strip = [bg, obj("Lands", {"stretch": True}, [canvas(-60)], lands), visitors, obj("Layer", {"stretch": True}),
              nav_button("Btn_Kitchen", 120, -300, True)]
-    comp = {"type": "Backyard", "room": 3, "lands": [f"content/Lands/Land{i}" for i in range(7)],
+    comp = {"type": "Backyard", "room": 3, "lands": [f"content/Lands/Land{i}" for i in range(8)],
             "saleMan": "content/Visitors/SaleCar", "thief": "content/Visitors/ThiefSpawn",
             "buttons": {"Btn_Kitchen": "content/Btn_Kitchen"}}
     return room("Backyard", comp, W, -1080, strip, fixed_edges({0}, set()))

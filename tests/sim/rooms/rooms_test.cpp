@@ -81,6 +81,27 @@ TEST_F(RoomsTest, CameraMovesTheVisibleStrip) {
     EXPECT_LT(std::abs(fromMiddle), 540 - 100);
 }
 
+TEST_F(RoomsTest, EveryOrnamentShowsExactlyWhenItsSlotIsBought) {
+    auto* parts = DataManager::GetModle<DecorationPart>();
+    int checked = 0;
+    for (Room r : {Room::OutDoor, Room::HouseIn, Room::kitchen})
+        for (auto& slot : parts->Slots(r)) {
+            auto pieces = R(r)->OrnamentsFor(slot.data.type);
+            EXPECT_FALSE(pieces.empty()) << RoomMgr::RoomName(r) << " slot " << slot.data.type;
+            for (Ornament* o : pieces) {
+                EXPECT_EQ(o->partType, slot.data.type) << o->name();
+                EXPECT_FLOAT_EQ(o->canvasGroup->alpha, slot.IsUnlock() ? 1 : 0) << RoomMgr::RoomName(r) << " " << o->name();
+                ++checked;
+            }
+        }
+    EXPECT_GE(checked, 41);
+    // The farm's plots have their places in the backyard.
+    auto* yard = dynamic_cast<Backyard*>(R(Room::Backyard));
+    ASSERT_NE(yard, nullptr);
+    EXPECT_EQ(yard->lands.size(), 8u);
+    for (auto& land : yard->lands) EXPECT_TRUE(land);
+}
+
 TEST_F(RoomsTest, LockedSlotsAreInvisibleYetTakeTheirFaceAndBoughtOnesShow) {
     auto* house = dynamic_cast<House*>(R(Room::HouseIn));
     ASSERT_NE(house, nullptr);
