@@ -164,7 +164,7 @@ def hall_nodes():
     for k in range(len(HALL_COLS)):
         cells.add((k, 1))
         cells.add((k, 3))
-    for k in (0, 1, 2, 3, 4, 22, 23, 24):  # along the wall: the door side and the kitchen pass
+    for k in (0, 1, 2, 3, 4, 24):  # along the wall: the door side and the kitchen pass
         cells.add((k, 0))
     for x in (HALL_COLS[2], 1160, 1710, 2260, HALL_COLS[24]):  # through the booth row
         cells.add((col_of(x), 2))
@@ -292,7 +292,7 @@ def hall():
     # Places the staff and visitors use: where each kind waits, the cashier's post, rubbish spots.
     anchors = obj("Anchors", {"stretch": True}, None, [
         obj("Cashier", rect(520, 206, 10, 10)),
-        obj("WaiterHome0", rect(HALL_COLS[22], HALL_ROWS[0], 10, 10)),
+        obj("WaiterHome0", rect(HALL_COLS[24], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome1", rect(HALL_COLS[23], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome2", rect(HALL_COLS[21], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome3", rect(HALL_COLS[20], HALL_ROWS[1], 10, 10)),
