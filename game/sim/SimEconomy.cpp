@@ -106,8 +106,7 @@ const bool kEconomySet = [] {
     s.completeTask = [](TaskType t) { EconomyHooks::Get().CompleteTask(t); };
     s.isGuidePass = [](const std::string& id) { return EconomyHooks::Get().IsGuidePass(id); };
 
-    // The street's two mini-game stalls are opened through the mini-games' own entry (with its level check),
-    // which fills openBallon / openMaze.
+    // The street's two mini-game stalls: the mini-games set openBallon / openMaze (with their level check).
 
     EconomyHooks& e = EconomyHooks::Get();
     e.changeFace = [](Room room, int type, const std::string& id) {
