@@ -9,3 +9,8 @@ target_link_libraries(engine PUBLIC SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::
   SQLite::SQLite3 PkgConfig::FONTCONFIG)
 find_package(Threads REQUIRED)
 target_link_libraries(engine PUBLIC Threads::Threads)
+# Platform: HTTP (libcurl's multi interface), regular expressions (PCRE2, 8-bit code units in UTF mode) and MD5.
+find_package(CURL REQUIRED)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+find_package(OpenSSL REQUIRED)
+target_link_libraries(engine PUBLIC CURL::libcurl PkgConfig::PCRE2 OpenSSL::Crypto)

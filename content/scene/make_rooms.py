@@ -151,7 +151,7 @@ HALL_COLS = [170 + 110 * k for k in range(25)]  # grid columns (x) 0..24
 HALL_ROWS = {0: 110, 1: -90, 2: -260, 3: -430}  # grid rows (y)
 HALL_SORT = {0: -70, 1: -50, 2: -35, 3: -30}
 BACK_Y, MID_Y, FRONT_Y = 60, -270, -590
-TC_X = [720, 1050, 1380, 1710, 2040, 2370]
+TC_X = [940, 1270, 1600, 1930, 2260, 2590]
 TI_X = [875, 1425, 1975, 2525]
 
 
@@ -182,8 +182,8 @@ def table_common(i, x):
         obj("Seat0", rect(-52, 92, 0, 0, anchor=(0.5, 0.5)), None, [obj("idleU", rect(0, 0, 0, 0, anchor=(0.5, 0.5)))]),
         obj("Seat1", rect(52, 92, 0, 0, anchor=(0.5, 0.5)), None, [obj("idleU", rect(0, 0, 0, 0, anchor=(0.5, 0.5)))]),
         image("Table", 0, 0, "hall_tableCommon_1"),
-        image("Food", 0, 22, "can1_1", active=False),
-        image("Leftover", 0, 22, "table_leftover", active=False),
+        image("Food", 0, 40, "can1_1", active=False),
+        image("Leftover", 0, 40, "table_leftover", active=False),
         image("StoolD0", -52, -42, "hall_stoolCommon_1D"), image("StoolD1", 52, -42, "hall_stoolCommon_1D"),
         obj("Seat2", rect(-52, -8, 0, 0, anchor=(0.5, 0.5)), None, [obj("idleD", rect(0, 0, 0, 0, anchor=(0.5, 0.5)))]),
         obj("Seat3", rect(52, -8, 0, 0, anchor=(0.5, 0.5)), None, [obj("idleD", rect(0, 0, 0, 0, anchor=(0.5, 0.5)))]),
@@ -253,26 +253,26 @@ def hall():
     # The hall's own fittings stand on the wall: doorways, pillars, lanterns under the ceiling.
     fittings = [image("Entrance", 170, wall_y, "hall_entrance"),
                 image("KitchenDoor", 3080, wall_y, "hall_kitchenDoor")]
-    fittings += [image(f"Pillar{i}", x, wall_y, "hall_pillar") for i, x in enumerate((1215, 2030, 2740))]
-    fittings += [image(f"Lantern{i}", 330 + 400 * i, 838, "hall_lantern") for i in range(8)]
+    fittings += [image(f"Pillar{i}", x, wall_y, "hall_pillar") for i, x in enumerate((1105, 1765, 2425))]
+    fittings += [image(f"Lantern{i}", 300 + 440 * i, 838, "hall_lantern") for i in range(7)]
     decor = [
         ornament("Wall", 0, wall_y, "hall_wall_1", tile=(W, 780 - 130), upgrade_at=(0, 0)),
         ornament("Floor", 0, -960, "hall_floor_1", tile=(W, 960 + wall_y), upgrade_at=(0, 0)),
     ] + fittings + [
         ornament("Window0", 880, 520, "hall_window_1", upgrade_at=(70, 80)),
-        ornament("Window1", 1540, 520, "hall_window_1", upgrade_at=(70, 80)),
-        ornament("Window2", 2200, 520, "hall_window_1", upgrade_at=(70, 80)),
-        ornament("Poster1", 1210, 520, "hall_poster1_1", upgrade_at=(55, 70)),
-        ornament("Poster2", 1870, 520, "hall_poster2_1", upgrade_at=(55, 70)),
-        ornament("Slogan1", 880, 720, "hall_slogan1_1", upgrade_at=(100, 20)),
-        ornament("Slogan2", 2200, 720, "hall_slogan2_1", upgrade_at=(100, 20)),
-        ornament("Banner", 2620, 760, "hall_banner_1", upgrade_at=(40, -190)),
-        ornament("Fan0", 1050, 935, "hall_fan_1", upgrade_at=(60, -100)),
-        ornament("Fan1", 1870, 935, "hall_fan_1", upgrade_at=(60, -100)),
+        ornament("Window1", 1435, 520, "hall_window_1", upgrade_at=(70, 80)),
+        ornament("Window2", 2095, 520, "hall_window_1", upgrade_at=(70, 80)),
+        ornament("Poster1", 1230, 520, "hall_poster1_1", upgrade_at=(55, 70)),
+        ornament("Poster2", 1640, 520, "hall_poster2_1", upgrade_at=(55, 70)),
+        ornament("Slogan1", 520, 720, "hall_slogan1_1", upgrade_at=(100, 20)),
+        ornament("Slogan2", 2095, 720, "hall_slogan2_1", upgrade_at=(100, 20)),
+        ornament("Banner", 2330, 780, "hall_banner_1", upgrade_at=(40, -190)),
+        ornament("Fan0", 1435, 935, "hall_fan_1", upgrade_at=(60, -100)),
+        ornament("Fan1", 2095, 935, "hall_fan_1", upgrade_at=(60, -100)),
         ornament("DoorMat", 170, 132, "hall_doorMat_1", upgrade_at=(80, 0)),
         ornament("KitchenDoorMat", 3080, 132, "hall_doorMat_1", upgrade_at=(80, 0)),
         ornament("BarCounter", 520, 150, "hall_barCounter_1", upgrade_at=(120, 150), order=ORDER_WALL_FURN),
-        ornament("WinCabinet", 2430, 180, "hall_winCabinet_1", upgrade_at=(75, 190), order=ORDER_WALL_FURN),
+        ornament("WinCabinet", 745, 180, "hall_winCabinet_1", upgrade_at=(75, 190), order=ORDER_WALL_FURN),
         ornament("TakeMeal", 2880, 150, "hall_takeMeal_1", upgrade_at=(110, 120), order=ORDER_WALL_FURN),
         ornament("Pingfeng0", 560, MID_Y - 40, "hall_pingfeng_1", upgrade_at=(80, 170), order=-41),
         ornament("Pingfeng1", 560, FRONT_Y - 80, "hall_pingfeng_1", upgrade_at=(80, 170), order=-21),
@@ -314,7 +314,7 @@ def hall():
             "poster1": "content/Decor/Poster1", "poster2": "content/Decor/Poster2",
             "banner": "content/Decor/Banner", "winCabinet": "content/Decor/WinCabinet",
             "fans": ["content/Decor/Fan0", "content/Decor/Fan1"],
-            "tableIntervals": [f"content/Tables/ti{i + 1}" for i in range(8)],
+            "tableIntervals": [f"content/Tables/ti{i + 1}" for i in range(7)],
             "pingfeng": [f"content/Decor/Pingfeng{i}" for i in range(3)],
             "buttons": {"EnterOutDoor": "content/EnterOutDoor", "Enterkitchen": "content/Enterkitchen"}}
     return room("HouseIn", comp, W, -1150, strip, fixed_edges({1}, {0}))
@@ -326,7 +326,7 @@ STREET_COLS = [120 * k for k in range(19)]
 STREET_ROWS = {0: 70, 1: -150, 2: -300, 3: -430}
 STREET_SORT = {0: -70, 1: -40, 2: -30, 3: -25}
 DOOR_X = 1080
-BENCH_X = [600, 1560]
+BENCH_X = [760, 1400]
 
 
 def street_nodes():
@@ -475,7 +475,7 @@ def kitchen():
 def backyard():
     W = 2160
     bg = obj("Bg", rect(0, -960, W, 1920, (0, 0)), None, [
-        tiled("Sky", 0, 1500, W, 420, "yard_sky", ray=True),
+        tiled("Sky", 0, 1200, W, 720, "yard_sky", ray=True),
         tiled("Hills", 0, 1200, W, 300, "yard_hills", ray=True),
         tiled("Grass", 0, 0, W, 1200, "yard_grass", ray=True),
         image("BackDoor", 120, 1150, "yard_backDoor"),
@@ -497,7 +497,7 @@ def backyard():
     ] + [obj(f"ThiefPath{i}", rect(x, y, 10, 10)) for i, (x, y) in enumerate([(1900, 150), (1500, 120), (1200, -100), (800, -120)])])
     strip = [bg, obj("Lands", {"stretch": True}, [canvas(-60)], lands), visitors, obj("Layer", {"stretch": True}),
              nav_button("Btn_Kitchen", 120, -300, True)]
-    comp = {"type": "Backyard", "room": 3, "lands": [f"content/Lands/Land{i}" for i in range(8)],
+    comp = {"type": "Backyard", "room": 3, "lands": [f"content/Lands/Land{i}" for i in range(7)],
             "saleMan": "content/Visitors/SaleCar", "thief": "content/Visitors/ThiefSpawn",
             "buttons": {"Btn_Kitchen": "content/Btn_Kitchen"}}
     return room("Backyard", comp, W, -1080, strip, fixed_edges({0}, set()))

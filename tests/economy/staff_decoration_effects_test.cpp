@@ -131,3 +131,26 @@ TEST_F(StaffDecorationEffects, FirstTableInAnEmptyDiningSlotFreesASeatOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StaffDecorationEffects, ShowStaffScrollsToTheMemberAndOutlinesItsRowMeanwhile) {
+    auto* list = UIManager::OpenUIWindow<PanelStaff>();
+    game->Step(2);
+    list->ShowStaff("fwy_cs");  // the last row, position 13: 1.3 s of scrolling
+    EXPECT_EQ(list->targetId(), "fwy_cs");
+    game->StepSeconds(1.35);
+    engine::GameObject* row = nullptr;
+    for (int i : list->List()->ShownIndices())
+        if (list->List()->ShownItem(i)->name() == "fwy_cs") row = list->List()->ShownItem(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->FindChild("Outline")->activeSelf());
+    game->StepSeconds(0.2);
+    EXPECT_EQ(list->targetId(), "");
+
+    list->ShowStaff("no_such_member");  // unknown: back to the first row
+    game->StepSeconds(0.2);
+    EXPECT_TRUE(list->List()->ShownItem(0) != nullptr);
+}
+
+}  // namespace

@@ -153,11 +153,11 @@ void RoomPieces::Add(SpriteCatalog& c) {
     }));
 
     // --- street ---
-    c.Add(Tile("street_sky", 256, 420, [](Painter& p) {
-        p.Rect(0, 0, 256, 420);
+    c.Add(Tile("street_sky", 540, 420, [](Painter& p) {
+        p.Rect(0, 0, 540, 420);
         p.ShapeV(Palette::Sky.Darker(0.05), Palette::Cream, 0, 420, 0);
-        Cloud(p, 80, 120, 1.0);
-        Cloud(p, 200, 260, 0.7);
+        Cloud(p, 90, 110, 1.0);
+        Cloud(p, 390, 230, 0.7);
     }));
     auto houses = [](bool left) {
         return [left](Painter& p) {
@@ -317,10 +317,11 @@ void RoomPieces::Add(SpriteCatalog& c) {
     }));
 
     // --- backyard ---
-    c.Add(Tile("yard_sky", 256, 420, [](Painter& p) {
-        p.Rect(0, 0, 256, 420);
-        p.ShapeV(Palette::Sky, Palette::Cream.Mix(Palette::Sky, 0.3), 0, 420, 0);
-        Cloud(p, 120, 100, 0.9);
+    c.Add(Tile("yard_sky", 540, 720, [](Painter& p) {
+        p.Rect(0, 0, 540, 720);
+        p.ShapeV(Palette::Sky, Palette::Cream.Mix(Palette::Sky, 0.3), 0, 720, 0);
+        Cloud(p, 110, 130, 0.9);
+        Cloud(p, 400, 260, 0.65);
     }));
     c.Add(Tile("yard_hills", 540, 300, [](Painter& p) {
         p.Ellipse(120, 300, 260, 160);

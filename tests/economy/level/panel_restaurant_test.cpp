@@ -1,4 +1,4 @@
-// The level-up on the real level screen: what it tells the rest of the game, and the badge's star tiers.
+// The level screen on the running game: the level-up and what it tells the rest of the game, the badge, renaming.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +6,8 @@
 
 #include "game/core/DataManager.h"
 #include "game/economy/EconomyHooks.h"
+#include "game/economy/PlayerInfo.h"
+#include "game/sim/Tips.h"
 #include "game/economy/level/PanelRestaurant.h"
 #include "game/economy/level/Restaurant.h"
 #include "game/ui/UIManager.h"
@@ -80,6 +82,48 @@ TEST_F(LevelUpTest, BadgeLightsOneToFiveStarsPerTierOfFiveLevels) {
         EXPECT_EQ(badge->stars[0]->sprite()->name, c.sprite);
         EXPECT_EQ(badge->starBgs[4]->sprite()->name, std::string(c.sprite) + "_bg");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelUpTest, ClosingDuringTheEffectKeepsTheLevelAndTheNextOpeningCanUpgrade) {
+    auto* panel = game::UIManager::OpenUIWindow<game::PanelRestaurant>();
+    game->Step();
+    panel->Btn_Upgrade();
+    game->StepSeconds(0.3);
+    game::UIManager::CloseUIWindow(panel);
+    game->StepSeconds(1.5);
+    EXPECT_EQ(game::DataManager::GetModle<game::Restaurant>()->Level(), 0);
+    panel = game::UIManager::OpenUIWindow<game::PanelRestaurant>();
+    game->Step();
+    LevelUp(panel);
+    EXPECT_EQ(game::DataManager::GetModle<game::Restaurant>()->Level(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelUpTest, RenamingKeepsTheSameNameQuietlyAndRefusesABlankWithATip) {
+    auto* panel = game::UIManager::OpenUIWindow<game::PanelRestaurant>();
+    game->Step();
+    game::Tips* tips = game::Tips::Inst();
+    ASSERT_NE(tips, nullptr);
+    int renamed = 0;
+    game::PlayerInfo::Inst().NameAction.Add([&](const std::string&) { ++renamed; });
+    const std::string name = game::PlayerInfo::Inst().PlayerName();
+    panel->InputEnd(name);
+    EXPECT_EQ(renamed, 0);
+    EXPECT_TRUE(tips->items.empty());
+    panel->InputEnd("Lao Wang");
+    EXPECT_EQ(renamed, 0);
+    EXPECT_EQ(tips->items.size(), 1u);
+    EXPECT_EQ(panel->nameInput->text(), name);
+    panel->InputEnd("");  // the rule allows an empty name
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(game::PlayerInfo::Inst().PlayerName(), "");
 }
 
 }  // namespace
