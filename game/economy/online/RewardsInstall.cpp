@@ -10,7 +10,6 @@
 #include "game/economy/reddots/RedPointHooks.h"
 #include "game/economy/signin/PanelSignIn.h"
 #include "game/screens/home/HomeHooks.h"
-#include "game/screens/home/PanelHome.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -26,9 +25,6 @@ void Install() {
     });
     StartupHooks::Fill<void()>(s.giftPackDailyReset, [] {
         if (PayAward* p = Packs()) p->OnDailyReset();
-    });
-    StartupHooks::Fill<void()>(s.refreshHomeAwardIcon, [] {
-        if (PanelHome* home = UIManager::GetUI<PanelHome>()) home->UpdateAward();
     });
     StartupHooks::Fill<void()>(s.refreshMallTiles, [] {
         PanelGetCoin* mall = UIManager::GetUI<PanelGetCoin>();
