@@ -105,9 +105,10 @@ def sign_tile(i, rect, wide=False):
     if wide:
         kids.append(obj("Word", at(150, 30, 280, 90), [img("SignIn-CH3")]))
     kids.append(obj("Claimed", {"stretch": True}, [img("ui_white", color="#3a2410a0")],
-                    [obj("Stamp", at(0, 10, 120, 120), [img("ui_stamp")]),
-                     obj("Tick", at(0, 10, 64, 64), [img("ui_tick")]),
-                     label("Text", at(0, 24, 220, 50, (0.5, 0)), "signin_claimed", 34)], active=False))
+                    [obj("Stamp", at(0, 30, 120, 120), [img("ui_stamp")]),
+                     obj("Tick", at(0, 30, 64, 64), [img("ui_tick")]),
+                     obj("Band", at(0, -62, 200, 52), [img("ui_tip", sliced=True)],
+                         [label("Text", {"stretch": True}, "signin_claimed", 32)])], active=False))
     kids.append(obj("Claim", {"stretch": True},
                     [img("ui_white", ray=True, color="#ffffff00"), {"type": "Button"}, {"type": "BtnSound"}],
                     [obj("Glow", at(0, 0, rect["size"][0] + 40, rect["size"][1] + 40), [img("ui_glow", color="#fff3a060")],
@@ -176,7 +177,12 @@ def online():
     amount = obj("AwardRect", at(0, 30, 600, 110), [img("ui_panel_inner", sliced=True)],
                  [obj("Icon", at(60, 0, 64, 64, (0, 0.5)), [img("coin")]),
                   obj("Num", at(40, 0, 440, 110), [text(60, RED, glyphs=True)])])
-    countdown = obj("Target", at(0, -120, 760, 70), [text(40, BROWN, glyphs=True)])
+    # While the award is not due, the countdown and the gift waiting below it fill the machine's place.
+    countdown = obj("Target", at(0, -120, 760, 70), [text(40, BROWN, glyphs=True)],
+                    [obj("Gift", at(0, -200, 240, 240), [img("ui_icon_award"),
+                          {"type": "Animator", "clips": [{"name": "bob", "transform": "bob", "amplitude": 8,
+                                                          "period": 1.6}]}]),
+                     obj("Shadow", at(0, -330, 200, 40), [img("ui_shadow")])])
     tip = label("Tip", at(0, -140, 800, 60, (0.5, 1)), "online_tip", 34, BROWN)
     temp = obj("TempMul", at(0, 25, 96, 76), [img("tiger2")], active=False)
     mask = obj("mask", {"stretch": True}, [img("ui_white", ray=True, color="#00000001")], active=False)
@@ -189,7 +195,7 @@ def online():
     body["children"][-3]["name"] = "hindle"
     body["children"][-3]["children"][0]["name"] = "Stick"
     return window("PanelOnLine", {
-        "awardNumText": "Panel/AwardRect/Num", "awardTargetText": "Panel/Target", "awardRect": "Panel/AwardRect",
+        "awardNumText": "Panel/AwardRect/Num", "awardTargetText": "Panel/Target", "awardRect": "Panel/AwardRect", "awardIcon": "Panel/AwardRect/Icon",
         "hindle": "Panel/hindle", "tempMul": "Panel/TempMul", "tiger": "Panel/tiger/Machine/Reel"},
         ["Panel", "Panel/tiger/Get", "Panel/tiger/Double", "Panel/Quit", "Panel/tiger", "Panel/hindle", "mask"],
         [body, mask])
@@ -202,7 +208,7 @@ def pack_tile(index, root, w=440, h=330, timed=False, starter=False):
     money_only = index in (3, 8)
     kids = [
         obj("Bg", {"stretch": True}, [img("ui_paper", sliced=True)]),
-        obj("Name", at(0, -34, w - 30, 50, (0.5, 1)), [text(28, DARK)]),
+        obj("Name", at(0, -40, w - 40, 64, (0.5, 1)), [text(26, DARK, wrap=True)]),
         obj("Coins", at(-70 if not money_only else 0, 30, 200, 130), None,
             [obj("Icon", at(0, 30, 64, 64), [img("coin")]), obj("Num", at(0, -40, 220, 50), [text(34, RED)])]),
         obj("Money", at(90, 30, 200, 130), None,
@@ -217,7 +223,8 @@ def pack_tile(index, root, w=440, h=330, timed=False, starter=False):
             claim_kids.insert(0, obj("Ad", at(24, 0, 48, 40, (0, 0.5)), [img("ui_ad")]))
             claim_kids[1]["rect"] = at(24, 0, 230, 80)
     claim = obj("Claim", at(0, 62, 280, 80, (0.5, 0)),
-                [img("ui_btn_yellow" if not timed else "ui_btn_green", sliced=True, ray=True), {"type": "Button"},
+                [img("ui_btn_blue" if not (timed or index == 12) else "ui_btn_green", sliced=True, ray=True),
+                 {"type": "Button"},
                  {"type": "BtnSound"},
                  {"type": "Animator", "clips": [{"name": "beat", "transform": "pulse", "amplitude": 0.07,
                                                  "period": 0.8}]}],
@@ -227,7 +234,7 @@ def pack_tile(index, root, w=440, h=330, timed=False, starter=False):
                     [obj("Stamp", at(0, 20, 120, 120), [img("ui_stamp")]),
                      label("Text", at(0, -60, 300, 60), "ui_sold_out", 40, GOLD)], active=False))
     if index in (10, 11, 13):
-        kids.append(obj("Badge", at(-20, -10, 120, 70, (0, 1), (0, 1)), [img("ui_discount")]))
+        kids.append(obj("Badge", at(-6, -78, 120, 70, (0, 1), (0, 1)), [img("ui_discount")]))
     comp = {"type": "PayAwardItem", "awardIndex": index, "tipText": f"{p}/Tip", "coinText": f"{p}/Coins/Num",
             "moneyText": f"{p}/Money/Num", "maskObj": f"{p}/SoldOut", "claimBtn": f"{p}/Claim",
             "redPoint": f"{p}/Claim/Red", "nameText": f"{p}/Name"}

@@ -47,6 +47,7 @@ void PanelOnLine::Read(const engine::Json& fields, engine::TemplateContext& ctx)
     uilinks::Link(fields, ctx, "awardNumText", awardNumText);
     uilinks::Link(fields, ctx, "awardTargetText", awardTargetText);
     uilinks::Link(fields, ctx, "awardRect", awardRect);
+    uilinks::Link(fields, ctx, "awardIcon", awardIcon);
     uilinks::Link(fields, ctx, "hindle", hindle);
     uilinks::Link(fields, ctx, "tempMul", tempMul);
     uilinks::Link(fields, ctx, "tiger", tiger);
@@ -72,7 +73,13 @@ void PanelOnLine::OnOpen() {
     isClick = false;
     GetObject("mask")->SetActive(false);
     if (engine::Image* m = tempMul.get()) m->gameObject()->SetActive(false);
-    if (award->IsPending()) SetAmountText(award->GetCurAward().num);
+    if (award->IsPending()) {
+        SetAmountText(award->GetCurAward().num);
+        if (engine::Image* icon = awardIcon.get()) {
+            icon->SetSpriteByName(award->GetCurAward().currency == Currency::Money ? "money1" : "coin");
+            icon->SetNativeSize();
+        }
+    }
     if (engine::Text* t = awardNumText.get()) t->gameObject()->rect().localScale = {1, 1, 1};
     if (engine::Animator* anim = DoubleAnim(*this)) anim->setEnabled(true);
     StateUpdate();

@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::Text> awardNumText;
     engine::Ref<engine::Text> awardTargetText;
     engine::Ref<engine::GameObject> awardRect;
+    // The currency picture beside the amount.
+    engine::Ref<engine::Image> awardIcon;
     engine::Ref<engine::GameObject> hindle;
     engine::Ref<engine::Image> tempMul;
     engine::Ref<ScollToDraw> tiger;
