@@ -304,7 +304,7 @@ def hall():
         [(610, -100), (1270, -350), (1930, -100), (2480, -350), (830, -350), (1600, -100)])])
     strip = [bg, obj("Decor", {"stretch": True}, None, decor), obj("Tables", {"stretch": True}, None, tables),
              paths, guests, anchors,
-             nav_button("EnterOutDoor", 120, -300, True), nav_button("Enterkitchen", W - 120, -300, False)]
+             nav_button("EnterOutDoor", 120, -470, True), nav_button("Enterkitchen", W - 120, -470, False)]
     comp = {"type": "House", "room": 1,
             "wall": "content/Decor/Wall", "floor": "content/Decor/Floor",
             "window": [f"content/Decor/Window{i}" for i in range(3)],
@@ -416,7 +416,7 @@ def street():
     strip = [bg, obj("Front", {"stretch": True}, [canvas(-90)], front), obj("Entrances", {"stretch": True}, [canvas(-46)], entrances),
              obj("Benches", {"stretch": True}, None, benches), paths,
              obj("Guests", {"stretch": True}), obj("PassersBy", {"stretch": True}), full, anchors,
-             nav_button("EnterHouse", DOOR_X + 260, -330, False)]
+             nav_button("EnterHouse", DOOR_X + 200, 200, False)]
     comp = {"type": "OutDoor", "room": 0,
             "door": "content/Front/Door", "wall": "content/Front/Wall", "signBoard": "content/Front/SignBoard",
             "windows": [f"content/Front/Window{i}" for i in range(4)],
