@@ -141,7 +141,7 @@ def sign_in():
               [obj("Glow", at(0, 80, 640, 640), [img("ui_glow", color="#fff0a0ff"),
                     {"type": "Animator", "clips": [{"name": "spin", "transform": "rotate", "period": 6}]}]),
                label("Title", at(0, 420, 700, 90), "signin_get", 64, GOLD),
-               obj("StaffObj", at(0, 80, 300, 300), None,
+               obj("StaffObj", dict(at(0, 40, 300, 300), scale=[1.8, 1.8, 1]), None,
                    [obj("Cloth", at(0, 0, 128, 179), [img("cloth_fwy_hh_1", native=True)])]),
                label("Hint", at(0, -260, 800, 60), "signin_tap_close", 36, "#f4e6c8")], active=False)
     return window("PanelSignIn", {
