@@ -21,6 +21,7 @@ TEST(EconomyScreensScripts, EveryScriptHoldsOnAFreshProfile) {
         {"economy_a/shortage_ad.qa", "gates_off.json"},
         {"economy_a/shortage_pay.qa", "economy_a/all_ad.json"},
         {"economy_a/level_up.qa", "gates_off.json"},
+        {"playtest/shop_long_names.qa", "gates_off.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -44,7 +44,9 @@ protected:
 
 private:
     void ShowState();
+    void FitName();
     engine::Ref<PanelShop> shop_;
+    int nameFontSize_ = 0;  // the template's size; long names are drawn smaller, never larger
     DishHindle* dish_ = nullptr;
 };
 
