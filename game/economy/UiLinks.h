@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateContext.h"
+#include "engine/ui/Text.h"
 
 namespace game::uilinks {
 
@@ -45,6 +46,17 @@ void LinkList(const engine::Json& fields, engine::TemplateContext& ctx, const ch
 // Shows or hides an object that may be gone.
 inline void SetActive(const engine::Ref<engine::GameObject>& g, bool on) {
     if (engine::GameObject* o = g.get()) o->SetActive(on);
+}
+
+// Draws a label smaller, down to 24 units, until its text fits on one line of its box; `baseSize` keeps the
+// template's size (0 until the first call) so a short text after a long one is drawn full size again.
+inline void FitOneLine(engine::Text* t, int& baseSize) {
+    if (!t) return;
+    if (baseSize == 0) baseSize = t->fontSize;
+    constexpr int kSmallest = 24;
+    const float width = t->gameObject()->rect().Size().x;
+    t->fontSize = baseSize;
+    while (t->fontSize > kSmallest && t->PreferredWidth() > width) t->fontSize -= 2;
 }
 
 }  // namespace game::uilinks

@@ -68,6 +68,7 @@ void PanelShop::Show_Des(DishHindle* data) {
     if (!data || data->IsUnlock()) return;
     const DishData& d = data->data;
     if (engine::Text* t = nameText.get()) t->setText(d.name);
+    uilinks::FitOneLine(nameText.get(), nameFontSize_);  // one line beside the stars
     if (engine::Text* t = buyText.get()) t->setText(std::to_string(d.buyPrice));
     if (engine::Text* t = saleText.get()) t->setText(std::to_string(DishHindle::At(d.upgradePrice, 1)));
     if (engine::Text* t = scoreText.get()) t->setText(std::to_string(DishHindle::At(d.scores, 0)));

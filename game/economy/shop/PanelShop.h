@@ -38,6 +38,7 @@ protected:
 private:
     void Btn_Update();
     void Btn_AdUpdate();
+    int nameFontSize_ = 0;  // the description title's template size
 };
 
 }  // namespace game

@@ -42,15 +42,7 @@ void ShopItem::OnShow(PanelShop* shop, DishHindle* dish) {
 }
 
 // The slot has room for one line above the price: a long name (several English ones) would wrap onto the button.
-void ShopItem::FitName() {
-    engine::Text* t = nameText.get();
-    if (!t) return;
-    if (nameFontSize_ == 0) nameFontSize_ = t->fontSize;
-    constexpr int kSmallest = 24;
-    const float width = t->gameObject()->rect().Size().x;
-    t->fontSize = nameFontSize_;
-    while (t->fontSize > kSmallest && t->PreferredWidth() > width) t->fontSize -= 2;
-}
+void ShopItem::FitName() { uilinks::FitOneLine(nameText.get(), nameFontSize_); }
 
 void ShopItem::ShowState() {
     if (!dish_) return;
