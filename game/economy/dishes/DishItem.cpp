@@ -37,6 +37,7 @@ void DishItem::ShowUpdate() {
     const bool owned = dish_->IsUnlock();
     // The name shows on both faces.
     if (engine::Text* t = nameText.get()) t->setText(dish_->data.name);
+    uilinks::FitOneLine(nameText.get(), nameFontSize_);
     if (owned) {
         if (engine::Text* t = costText.get()) t->setText(std::to_string(dish_->data.buyPrice));
         if (engine::Text* t = saleText.get()) t->setText(std::to_string(dish_->Sale()));

@@ -32,6 +32,7 @@ protected:
     void Start() override;
 
 private:
+    int nameFontSize_ = 0;  // the template's size; long names are drawn smaller to stay beside the stars
     DishHindle* dish_ = nullptr;
 };
 
