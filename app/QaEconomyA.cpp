@@ -1,7 +1,10 @@
 // QA console rows for the restaurant level, the dishes, the recipe shop and the "not enough" window.
 #include <string>
 
+#include "AppSession.h"
 #include "QaConsole.h"
+#include "engine/platform/AdSdk.h"
+#include "game/core/ScriptMain.h"
 #include "game/core/DataManager.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/economy/dishes/Dish.h"
@@ -20,7 +23,23 @@ bool Models(std::string& error) {
     return false;
 }
 
+// Runs frames until the rewarded ad asked for has been answered and its result handled. The desktop ad
+// provider answers from its own thread, so a fixed number of frames could end before the answer comes.
+std::string AdSettle(QaConsole& qa, const Args& a) {
+    if (!a.empty()) return "usage: ad-settle";
+    if (qa.app().paused()) return "the game is paused: no frames run until resume";
+    for (int i = 0; i < 600 && !qa.app().quitRequested(); ++i) {
+        engine::AdSdk::Get().Flush();
+        qa.app().Step();
+        game::ScriptMain* main = game::ScriptMain::Inst();
+        if (!main || (main->adRequest().pendingCount() == 0 && !main->adRequest().isAd())) return {};
+    }
+    return "the rewarded ad was not answered within 600 frames";
+}
+
 const bool registered = [] {
+    QaConsole::AddCommand("ad-settle", "ad-settle",
+                          "run frames until the pending rewarded ad is answered and its result handled", AdSettle);
     QaConsole::AddExpression("level", "level", "the restaurant's level index (0 for the first)",
                              [](QaConsole&, const Args& a, std::string& e) -> std::string {
                                  if (!a.empty()) {

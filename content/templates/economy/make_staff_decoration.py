@@ -122,12 +122,13 @@ def counters():
     w, gap = 126, 8
     x0 = -(len(TYPE_KEYS) * w + (len(TYPE_KEYS) - 1) * gap) / 2 + w / 2
     for t, key in enumerate(TYPE_KEYS):
-        boxes.append(node(f"Type{t}", rect((0.5, 0.5), (x0 + t * (w + gap), 0), (w, 150)),
+        boxes.append(node(f"Type{t}", rect((0.5, 0.5), (x0 + t * (w + gap), 0), (w, 166)),
                           [img("ui_panel_inner", sliced=True)],
-                          [node("Icon", rect((0.5, 1), (0, -42), (64, 64)), [img(f"staff_icon{t}_1")]),
-                           label("Label", rect((0.5, 0), (0, 62), (w - 6, 34)), key, 22, LIGHT),
-                           text(f"Count{t}", rect((0.5, 0), (0, 24), (w - 6, 40)), 30)]))
-    return node("Counters", rect((0.5, 1), (0, -220), (940, 150)), (), boxes)
+                          [node("Icon", rect((0.5, 1), (0, -40), (60, 60)), [img(f"staff_icon{t}_1")]),
+                           node("Label", rect((0.5, 0), (0, 74), (w - 8, 50)),
+                                [txt(20, LIGHT, wrap=True), lang(key)]),
+                           text(f"Count{t}", rect((0.5, 0), (0, 26), (w - 6, 40)), 30)]))
+    return node("Counters", rect((0.5, 1), (0, -222), (940, 166)), (), boxes)
 
 
 staff_objs = ["Panel/Quit", "Panel/List"] + [f"Panel/Counters/Type{t}/Count{t}" for t in range(len(TYPE_KEYS))]
@@ -136,7 +137,7 @@ write("PanelStaff", window("PanelStaff", "Normal", staff_objs, [
         title("staff_title"),
         close_button(),
         counters(),
-        node("List", rect((0.5, 0), (0, 30), (940, 1390), pivot=(0.5, 0)),
+        node("List", rect((0.5, 0), (0, 30), (940, 1375), pivot=(0.5, 0)),
              [img("ui_panel_inner", "#f3dfbf", sliced=True, ray=True), {"type": "RectMask2D"},
               {"type": "ScrollRect", "content": "Panel/List/Content", "vertical": True, "horizontal": False,
                "movementType": "Clamped"},
@@ -154,10 +155,10 @@ write("StaffItem", node("StaffItem", rect((0.5, 1), (0, 0), (900, 190), pivot=(0
          [node("Mark", rect((0.5, 0.5), (0, 0), (56, 64)), [img("ui_lock")])]),
     node("Level", rect((0, 0), (100, 26), (120, 44)), [img("ui_tip", sliced=True)],
          [text("Text", rect(stretch=True), 28, CREAM)]),
-    text("Name", rect((0, 1), (200, -54), (420, 60), pivot=(0, 0.5)), 44, BROWN, "MiddleLeft"),
-    text("Duty", rect((0, 1), (200, -112), (500, 50), pivot=(0, 0.5)), 28, LIGHT, "MiddleLeft"),
-    node("TypeIcon", rect((1, 1), (-60, -56), (64, 64)), [img("staff_icon0_1")]),
-    node("Score", rect((1, 0), (-150, 48), (260, 60)), [img("ui_panel_inner", sliced=True)], [
+    text("Name", rect((0, 1), (200, -60), (360, 60), pivot=(0, 0.5)), 44, BROWN, "MiddleLeft"),
+    text("Duty", rect((0, 0), (200, 52), (670, 50), pivot=(0, 0.5)), 28, LIGHT, "MiddleLeft"),
+    node("TypeIcon", rect((1, 1), (-60, -60), (64, 64)), [img("staff_icon0_1")]),
+    node("Score", rect((1, 1), (-250, -60), (260, 60)), [img("ui_panel_inner", sliced=True)], [
         label("Label", rect((0, 0.5), (12, 0), (150, 50), pivot=(0, 0.5)), "staffinfo_service", 24, LIGHT,
               "MiddleLeft"),
         text("Value", rect((1, 0.5), (-14, 0), (90, 50), pivot=(1, 0.5)), 34, BROWN, "MiddleRight")]),
@@ -168,8 +169,8 @@ write("StaffItem", node("StaffItem", rect((0.5, 1), (0, 0), (900, 190), pivot=(0
 
 def info_row(name, y, key, value_name):
     return node(name, rect((0.5, 1), (0, y), (820, 76)), [img("ui_panel_inner", sliced=True)], [
-        label("Label", rect((0, 0.5), (24, 0), (300, 60), pivot=(0, 0.5)), key, 32, LIGHT, "MiddleLeft"),
-        text(value_name, rect((1, 0.5), (-24, 0), (520, 60), pivot=(1, 0.5)), 32, BROWN, "MiddleRight")])
+        label("Label", rect((0, 0.5), (24, 0), (230, 60), pivot=(0, 0.5)), key, 30, LIGHT, "MiddleLeft"),
+        text(value_name, rect((1, 0.5), (-24, 0), (560, 60), pivot=(1, 0.5)), 28, BROWN, "MiddleRight")])
 
 
 flash_clip = {"type": "Animator", "default": "flash", "target": "", "clips": [
@@ -225,8 +226,9 @@ write("PanelStaffDescribe", window("PanelStaffDescribe", "PopUp", desc_objs, [
         node("Glow", rect((0.5, 0.5), (0, 60), (700, 700)), [img("ui_glow", GOLD)]),
         node("Box", rect((0.5, 0.5), (0, 0), (640, 760)), [img("ui_paper", sliced=True)], [
             label("Title", rect((0.5, 1), (0, -80), (560, 70)), "staffinfo_get", 46),
-            node("GetCloth", rect((0.5, 0.5), (0, -150), (128, 179), scale=(2, 2)), [img("cloth_fwy_xm_1", native=True)]),
-            label("Hint", rect((0.5, 0), (0, 60), (560, 50)), "ui_close", 30, LIGHT),
+            node("Shadow", rect((0.5, 0.5), (0, -262), (240, 56)), [img("ui_shadow")]),
+            node("GetCloth", rect((0.5, 0.5), (0, -82), (128, 179), scale=(2, 2)), [img("cloth_fwy_xm_1", native=True)]),
+            label("Hint", rect((0.5, 0), (0, 44), (560, 44)), "ui_close", 28, LIGHT),
         ]),
     ], active=False),
 ]), "Staff detail with the hire/upgrade button and the PanelGet overlay shown after a hire.")
@@ -305,7 +307,7 @@ write("DecorationItem", node("DecorationItem", rect((0, 0.5), (0, 0), (210, 260)
                               {"type": "DecorationItem"}], [
     node("Outline", rect(stretch=True, size=(14, 14)), [img("ui_hint_box", GOLD, sliced=True)], active=False),
     node("Icon", rect((0.5, 1), (0, -74), (112, 112)), [img("hall_wall_1_icon")]),
-    text("Name", rect((0.5, 1), (0, -156), (200, 44)), 26),
+    node("Name", rect((0.5, 1), (0, -156), (200, 60)), [txt(24, wrap=True)]),
     node("State0", rect((0.5, 0), (0, 36), (180, 50)), [img("ui_btn_grey", sliced=True)],
          [label("Text", rect(stretch=True), "ui_owned", 26, WHITE)]),
     node("State1", rect((0.5, 0), (0, 36), (180, 50)), [img("ui_btn_green", sliced=True)],

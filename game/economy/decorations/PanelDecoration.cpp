@@ -88,6 +88,25 @@ void PanelDecoration::ShowState(State state) {
     GetObject("AdBuy")->SetActive(state == State::Price);
 }
 
+std::function<void()> PanelDecoration::Completion() {
+    // The answer comes later: it buys the decoration it was asked for, even if the dialog shows another now.
+    engine::Ref<PanelDecoration> self(this);
+    DecorationHindle* data = data_;
+    DecorationPartHindle* part = part_;
+    engine::Ref<DecorationItem> item = item_;
+    return [self, data, part, item] {
+        PanelDecoration* p = self.get();
+        if (!p) return;
+        if (p->data_ != data) {
+            p->item_ = item;
+            p->data_ = data;
+            p->part_ = part;
+            p->Show(false);
+        }
+        p->BuySuccess();
+    };
+}
+
 void PanelDecoration::Btn_Buy() {
     if (!data_ || state_ != State::Price) return;
     const Currency currency = data_->data.currency;
@@ -96,20 +115,13 @@ void PanelDecoration::Btn_Buy() {
         BuySuccess();
         PlayerInfo::Inst().CoinDeal(-price, currency);
     } else {
-        engine::Ref<PanelDecoration> self(this);
-        ShortageHooks::Get().OpenAdGet(currency, price, [self] {
-            if (PanelDecoration* p = self.get()) p->BuySuccess();
-        });
+        ShortageHooks::Get().OpenAdGet(currency, price, Completion());
     }
 }
 
 void PanelDecoration::Btn_AdBuy() {
     if (!data_ || state_ != State::Price) return;
-    engine::Ref<PanelDecoration> self(this);
-    if (ScriptMain* main = ScriptMain::Inst())
-        main->WatchAd(ScriptMain::zhaungshi, [self] {
-            if (PanelDecoration* p = self.get()) p->BuySuccess();
-        }, nullptr);
+    if (ScriptMain* main = ScriptMain::Inst()) main->WatchAd(ScriptMain::zhaungshi, Completion(), nullptr);
 }
 
 void PanelDecoration::BuySuccess() {

@@ -1,5 +1,6 @@
 // The decoration dialog: one decoration's texts and bonus, and buying (coins, money or an ad) or using it.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -33,6 +34,7 @@ public:
 
 private:
     void Show(bool isUsing);
+    std::function<void()> Completion();
 
     engine::Ref<DecorationItem> item_;
     DecorationHindle* data_ = nullptr;

@@ -76,24 +76,35 @@ void PanelDish::Btn_Upgrade() {
     }
     engine::Ref<PanelDish> self(this);
     DishHindle* dish = dish_;
-    PanelAdGet::Open(Currency::Coin, cost, [self, dish] {
-        // The upgrade the player asked for, even if the dialog moved on to another dish meanwhile.
-        if (self && self->dish_ == dish) self->UpgradeSuccess();
+    const int level = dish_->Level();
+    PanelAdGet::Open(Currency::Coin, cost, [self, dish, level] {
+        // The upgrade the player asked for, even if the dialog moved on to another dish meanwhile; none when
+        // that dish has been raised since.
+        if (dish->Level() != level) return;
+        if (self && self->dish_ == dish)
+            self->UpgradeSuccess();
+        else
+            RaiseLevel(dish);
     });
 }
 
 void PanelDish::UpgradeSuccess() {
     if (!dish_ || dish_->IsMax()) return;
-    dish_->SetLevel(dish_->Level() + 1);
+    RaiseLevel(dish_);
     ShowUpdate();
     if (DishItem* row = item_.get(); row && row->dish() == dish_) row->ShowUpdate();
+}
+
+void PanelDish::RaiseLevel(DishHindle* dish) {
+    if (!dish || !dish->IsUnlock() || dish->IsMax()) return;
+    dish->SetLevel(dish->Level() + 1);
     DataManager::GetModle<Dish>()->CountScore();
     EconomyHooks& hooks = EconomyHooks::Get();
     hooks.CompleteTask(TaskType::UpgradeDish);
     hooks.RedPointUpdate(EconomyRedPoint::Level);
     feedback::Vibrate(100);
     feedback::Report(Custom_Event::Upgrade_Dish,
-                     {{"菜品id", SDK_GA_Manager::Pad(dish_->data.order, 3)}, {"店铺等级", feedback::LevelParam()}});
+                     {{"菜品id", SDK_GA_Manager::Pad(dish->data.order, 3)}, {"店铺等级", feedback::LevelParam()}});
     PlaySound::Play(0, "cpupgrade");
 }
 

@@ -23,6 +23,8 @@ public:
     void ShowUpdate();
     void Btn_Upgrade();
     void UpgradeSuccess();
+    // What an upgrade does besides the dialog: the level, the score, the task, the red dot, the feedback.
+    static void RaiseLevel(DishHindle* dish);
     DishHindle* dish() const { return dish_; }
 
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;

@@ -28,11 +28,10 @@ void PanelMenu::OnInit() {
     AddOnClickListener("Quit", [this] { UIManager::CloseUIWindow(this); });
 }
 
-engine::GameObject* PanelMenu::GetItem(engine::LoopList& loop, int index) {
+engine::GameObject* PanelMenu::GetItem(engine::LoopList&, int index) {
     if (index < 0 || index >= static_cast<int>(dishes_.size())) return nullptr;
     engine::GameObject* row = PoolManager::CreateSceneObjectByPool(DishItem::PoolName, nullptr);
     if (!row) return nullptr;
-    (void)loop;
     DishHindle* d = dishes_[static_cast<size_t>(index)];
     // Shown rows carry their dish's id, so a tester can reach each one by name.
     row->setName(d->data.id);

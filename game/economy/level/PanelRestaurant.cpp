@@ -29,6 +29,7 @@ void PanelRestaurant::Read(const engine::Json& fields, engine::TemplateContext& 
     uilinks::Link(fields, ctx, "bonusText", bonusText);
     uilinks::Link(fields, ctx, "nameInput", nameInput);
     uilinks::Link(fields, ctx, "restaurantLevel", restaurantLevel);
+    uilinks::Link(fields, ctx, "levelIcon", levelIcon);
     uilinks::LinkList(fields, ctx, "conditions", conditions);
     uilinks::Link(fields, ctx, "dissolve", dissolve);
     uilinks::LinkList(fields, ctx, "effects", effects);
@@ -44,6 +45,8 @@ void PanelRestaurant::OnInit() {
 
 void PanelRestaurant::OnOpen() {
     UIWindowBase::OnOpen();
+    // Closing the screen during the effect stops it before the level rises; the next press starts it anew.
+    upgrading_ = false;
     uilinks::SetActive(dissolve, false);
     for (auto& e : effects) uilinks::SetActive(e, false);
     ShowUpdate();
@@ -53,6 +56,7 @@ void PanelRestaurant::ShowUpdate() {
     Restaurant* r = DataManager::GetModle<Restaurant>();
     const RestaurantData& cur = r->curLevel();
     if (engine::Text* t = levelName.get()) t->setText(cur.name);
+    if (engine::Image* i = levelIcon.get(); i && !cur.icon.empty()) i->SetSpriteByName(cur.icon);
     if (RestaurantLevel* badge = restaurantLevel.get()) badge->ShowLevel(r->Level());
     if (engine::Text* t = offlineText.get()) t->setText(std::to_string(cur.offline) + LanguageManager::GetLanguage("h"));
     if (engine::Text* t = bonusText.get())

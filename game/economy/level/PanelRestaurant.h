@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/economy/level/LevelCondition.h"
@@ -20,6 +21,8 @@ public:
     engine::Ref<engine::Text> levelName, offlineText, bonusText;
     engine::Ref<engine::InputField> nameInput;
     engine::Ref<RestaurantLevel> restaurantLevel;
+    // The level's own picture (the row's icon).
+    engine::Ref<engine::Image> levelIcon;
     std::vector<engine::Ref<LevelCondition>> conditions;
     // The level-up effect: a flash over the badge and the sparkles that burst after it.
     engine::Ref<engine::GameObject> dissolve;

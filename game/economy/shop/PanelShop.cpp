@@ -1,6 +1,8 @@
 // The recipe shop window.
 #include "game/economy/shop/PanelShop.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/Clock.h"
@@ -76,9 +78,11 @@ void PanelShop::Show_Des(DishHindle* data) {
 }
 
 std::string PanelShop::CountDownText(engine::TimeSpan left) {
-    if (left.Ticks() < 0) left = engine::TimeSpan(0);
+    // Whole seconds rounded up: "05:00" right after a refresh, "00:00" only when it is due.
+    const std::int64_t ticks = std::max<std::int64_t>(0, left.Ticks());
+    const std::int64_t seconds = (ticks + engine::TimeSpan::kTicksPerSecond - 1) / engine::TimeSpan::kTicksPerSecond;
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", left.Minutes(), left.Seconds());
+    std::snprintf(buf, sizeof buf, "%02d:%02d", static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return buf;
 }
 

@@ -71,9 +71,11 @@ void ShopItem::Btn_Buy() {
     DishHindle* dish = dish_;
     PanelAdGet::Open(currency, price, [self, dish] {
         // The slot may show another offer by the time the ad ends: buy the dish that was asked for.
+        // Bought meanwhile (and maybe upgraded since): a late answer must not set it back to level 0.
+        if (dish->IsUnlock()) return;
         if (self && self->dish_ == dish)
             self->BuySuccess();
-        else if (!dish->IsUnlock())
+        else
             GrantDish(dish);
     });
 }

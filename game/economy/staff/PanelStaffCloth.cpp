@@ -9,6 +9,8 @@
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/staff/Cloth.h"
 #include "game/economy/staff/ClothItem.h"
+#include "game/economy/staff/PanelStaff.h"
+#include "game/economy/staff/PanelStaffDescribe.h"
 #include "game/economy/staff/StaffHindle.h"
 #include "game/ui/UIManager.h"
 
@@ -55,6 +57,10 @@ void PanelStaffCloth::Select(int index, bool wear) {
     if (wear) {
         staff_->SetClothId(id);
         EconomyHooks::Get().OnStaffChangeCloth(staff_->data.id, id);
+        // The member's own score changes at once (the total waits for the next count); show it.
+        if (auto* detail = UIManager::GetUI<PanelStaffDescribe>(); detail && detail->staff() == staff_)
+            detail->ShowUpdate(false);
+        if (auto* list = UIManager::GetUI<PanelStaff>()) list->RefreshRow(staff_->data.id);
     }
 }
 

@@ -85,7 +85,9 @@ void PanelStaffDescribe::ShowUpdate(bool checkTier) {
         GetText("Service")->setText(std::to_string(s.Score()));
         GetObject("ad")->SetActive(false);
         GetObject("coin")->SetActive(true);
-        showUpgrade = !s.IsMaxLevel();
+        // Members who join by the god of wealth or the sign-in have no upgrade price in the table; their
+        // button would do nothing, so it is not offered.
+        showUpgrade = !s.IsMaxLevel() && (d.getType == 0 || d.getType == 1);
     } else {
         GetText("Bonus")->setText(BonusText(d.funcStr, d.work));
         GetText("Service")->setText(std::to_string(d.score));
@@ -143,16 +145,28 @@ void PanelStaffDescribe::ShowForAWhile(const std::string& objectName) {
     });
 }
 
+std::function<void()> PanelStaffDescribe::Completion() {
+    // The answer comes later: it upgrades the member it was asked for, even if the window shows another now.
+    engine::Ref<PanelStaffDescribe> self(this);
+    StaffHindle* asked = staff_;
+    engine::Ref<StaffItem> askedRow = row_;
+    return [self, asked, askedRow] {
+        PanelStaffDescribe* p = self.get();
+        if (!p) return;
+        if (p->staff_ != asked) {
+            p->ShowStaff(asked);
+            p->row_ = askedRow;
+        }
+        p->UpgradeSuccess();
+    };
+}
+
 void PanelStaffDescribe::Btn_Upgrade() {
     if (!staff_) return;
     switch (staff_->data.getType) {
         case 1: {
             // Members that join by ad are also upgraded by ad, whatever the price text says.
-            engine::Ref<PanelStaffDescribe> self(this);
-            if (ScriptMain* main = ScriptMain::Inst())
-                main->WatchAd(ScriptMain::jiesuoyuangong, [self] {
-                    if (PanelStaffDescribe* p = self.get()) p->UpgradeSuccess();
-                }, nullptr);
+            if (ScriptMain* main = ScriptMain::Inst()) main->WatchAd(ScriptMain::jiesuoyuangong, Completion(), nullptr);
             break;
         }
         case 0: {
@@ -160,10 +174,7 @@ void PanelStaffDescribe::Btn_Upgrade() {
             if (PlayerInfo::Inst().CoinDeal(-price, Currency::Coin)) {
                 UpgradeSuccess();
             } else {
-                engine::Ref<PanelStaffDescribe> self(this);
-                ShortageHooks::Get().OpenAdGet(Currency::Coin, price, [self] {
-                    if (PanelStaffDescribe* p = self.get()) p->UpgradeSuccess();
-                });
+                ShortageHooks::Get().OpenAdGet(Currency::Coin, price, Completion());
             }
             break;
         }

@@ -1,5 +1,6 @@
 // The staff detail: portrait, texts, next-level values, the hire/upgrade button and the "PanelGet" pop-up.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -27,6 +28,7 @@ public:
     StaffHindle* staff() const { return staff_; }
 
 private:
+    std::function<void()> Completion();
     void ShowForAWhile(const std::string& objectName);
 
     engine::Ref<StaffItem> row_;
