@@ -22,6 +22,7 @@
 #include "game/economy/packs/PayAward.h"
 #include "game/economy/staff/Cloth.h"
 #include "game/economy/staff/Staff.h"
+#include "game/sim/farm/Crop.h"
 #include "game/sim/guests/DGuest.h"
 
 namespace game {
@@ -36,6 +37,7 @@ void ModleList::Create() {
     DataManager::AddModle<Dish>();
     DataManager::AddModle<DGuest>();
     DataManager::AddModle<PayAward>();
+    DataManager::AddModle<Crop>();
 }
 
 void ModleList::AfterLoad() {
