@@ -54,8 +54,11 @@ int Land::Stage(int ripeTime, int secondsLeft) {
 
 std::string Land::SpanText(engine::TimeSpan left) {
     if (left.Ticks() < 0) left = engine::TimeSpan(0);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", left.Minutes(), left.Seconds());
+    // Crops of several hours show their hours too: "53:15" for 2 h 53 min would read as under an hour.
+    const std::int64_t hours = left.Ticks() / engine::TimeSpan::kTicksPerHour;
+    char buf[32];
+    if (hours > 0) std::snprintf(buf, sizeof buf, "%lld:%02d:%02d", static_cast<long long>(hours), left.Minutes(), left.Seconds());
+    else std::snprintf(buf, sizeof buf, "%02d:%02d", left.Minutes(), left.Seconds());
     return buf;
 }
 
@@ -120,7 +123,9 @@ void Land::OnInit(int index, BackyardFarm* owner) {
 
 void Land::SetState(State s) {
     state = s;
-    for (size_t i = 0; i < stateObjs.size(); ++i) uilinks::SetActive(stateObjs[i], static_cast<int>(i) == static_cast<int>(s));
+    // A locked plot shows its padlock, not the invitation to plant.
+    for (size_t i = 0; i < stateObjs.size(); ++i)
+        uilinks::SetActive(stateObjs[i], static_cast<int>(i) == static_cast<int>(s) && !(s == State::Seed && shownLocked_));
     const bool planted = s == State::Grow || s == State::Reap;
     if (engine::Image* i = icon.get()) i->gameObject()->SetActive(planted);
     uilinks::SetActive(sliderObj, s == State::Grow);
@@ -200,6 +205,7 @@ void Land::OnSteal() {
 void Land::ShowLock(bool locked) {
     shownLocked_ = locked;
     if (engine::Image* i = land.get()) i->SetSpriteByName(locked ? lockedSprite : plotSprite);
+    SetState(state);
 }
 
 void Land::Update() {

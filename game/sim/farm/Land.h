@@ -58,7 +58,7 @@ public:
     bool HasCrop() const { return landData.seedType != -1; }
     // The stage picture for `secondsLeft` whole seconds of a crop that takes `ripeTime`: 0, 1 or 2 (ripe).
     static int Stage(int ripeTime, int secondsLeft);
-    // "mm:ss" of a time left (the hours are not shown).
+    // "mm:ss" of a time left, "h:mm:ss" from an hour on.
     static std::string SpanText(engine::TimeSpan left);
 
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
