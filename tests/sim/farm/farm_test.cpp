@@ -295,6 +295,15 @@ TEST_F(FarmTest, TheThiefTakesARealCropAndNoneComesWhileNothingIsPlanted) {
     EXPECT_TRUE(StepUntil([&] { return !yard->thief->IsShow(); }, 30));
 }
 
+TEST_F(FarmTest, QuittingInTheMiddleOfATheftEndsCleanly) {
+    PlantByTaps(6, 0);
+    Thief* thief = BackyardVisitors::Inst()->thief.get();
+    thief->OnShow();
+    ASSERT_TRUE(StepUntil([&] { return thief->state == Thief::State::Stealing; }, Thief::showTime + 1));
+    ASSERT_TRUE(StepUntil([&] { return !Plot(6)->HasCrop(); }, 4));
+    game->Step(3);  // he is shrinking back out of the plot's layer when the game goes
+}
+
 // While the backyard tutorial is unfinished crops ripen in five seconds.
 class FarmGuideTest : public FarmTest {
 protected:
