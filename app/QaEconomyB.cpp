@@ -4,7 +4,6 @@
 #include <string>
 
 #include "QaConsole.h"
-#include "engine/platform/AdSdk.h"
 #include "game/core/DataManager.h"
 #include "game/data/Enums.h"
 #include "game/economy/decorations/Decoration.h"
@@ -139,17 +138,7 @@ std::string Renovate(QaConsole&, const Args& a) {
     return {};
 }
 
-// The desktop ad provider answers from its own thread; a script waits for its answer before looking.
-std::string AdWait(QaConsole& qa, const Args& a) {
-    if (!a.empty()) return "usage: ad-wait";
-    engine::AdSdk::Get().Flush();
-    return qa.ExecuteLine("frames 3");
-}
-
 const bool registered = [] {
-    QaConsole::AddCommand("ad-wait", "ad-wait",
-                          "wait until the ad provider has answered, then run three frames to deliver the answer",
-                          AdWait);
     QaConsole::AddExpression("staff", "staff ID level", "a staff member's stored level (0 = first), none when not hired",
                              StaffLevel);
     QaConsole::AddExpression("decoration", "decoration ID own", "true when the decoration is owned", DecorationOwn);

@@ -1,6 +1,7 @@
 // QA rows of the restaurant floor: the visible room and camera, table states, guest groups, the queue, the
 // street's full sign, paths on the real walk grids, and opening a room.
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "app/QaConsole.h"
@@ -94,6 +95,41 @@ std::string OpenRoom(QaConsole&, const Args& a) {
     return "";
 }
 
+std::string MoveCamera(QaConsole&, const Args& a) {
+    float x = 0, t = 0;
+    try {
+        if (a.empty() || a.size() > 2) throw std::invalid_argument("");
+        x = std::stof(a[0]);
+        if (a.size() == 2) t = std::stof(a[1]);
+    } catch (...) {
+        return "usage: camera X [SECONDS]";
+    }
+    game::RoomMgr* m = game::RoomMgr::Inst();
+    if (!m || !m->CurRoom()) return "no room is open";
+    m->SetCurRoomPos(x, t);
+    return "";
+}
+
+// Does for a hall table what the next staff member would: take the order, bring the food, settle the bill
+// (as the cashier), clean. Lets a script run a table's cycle before the staff exist.
+std::string Serve(QaConsole&, const Args& a) {
+    int i = 0;
+    if (a.size() != 1 || !ToInt(a[0], i) || i < 0) return "usage: serve INDEX";
+    std::string e;
+    game::OrderMgr* m = Orders(e);
+    if (!m) return e;
+    if (i >= static_cast<int>(m->tables.size()) || !m->tables[i]) return "no hall table " + a[0];
+    game::Table* t = m->tables[i].get();
+    switch (t->state) {
+        case game::Table::State::Order: t->SetState(game::Table::State::Waiter), t->Order(); break;
+        case game::Table::State::MealFood: t->SetState(game::Table::State::Waiter), t->MealFood(); break;
+        case game::Table::State::Account: t->SetState(game::Table::State::Waiter), t->Account(false); break;
+        case game::Table::State::Clean: t->SetState(game::Table::State::Waiter), t->Btn_Clean(); break;
+        default: return std::string("table ") + a[0] + " waits for nobody (" + game::Table::StateName(t->state) + ")";
+    }
+    return "";
+}
+
 const bool registered = [] {
     QaConsole::AddExpression("room", "room", "the visible room's name (None before the first opens)",
                              [](QaConsole&, const Args& a, std::string& e) -> std::string {
@@ -138,6 +174,10 @@ const bool registered = [] {
     QaConsole::AddExpression("path", "path house|out FROM TO",
                              "node indices of the walk from FROM to TO on a grid, joined by |; none without a path",
                              PathOn);
+    QaConsole::AddCommand("serve", "serve INDEX",
+                          "do a hall table's next staff step: order, bring the food, settle, clean", Serve);
+    QaConsole::AddCommand("camera", "camera X [SECONDS]", "move the visible room's strip to anchored x (over SECONDS)",
+                          MoveCamera);
     QaConsole::AddCommand("room", "room OutDoor|HouseIn|kitchen|Backyard", "open a room as its doors do", OpenRoom);
     return true;
 }();

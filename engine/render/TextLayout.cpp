@@ -114,7 +114,10 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         if (p.wrap && p.boxWidth > 0 && x + adv[i] > p.boxWidth && i > lineStart && !isSpace(cp)) {
             size_t brk;
             bool cjkHere = GlyphCache::IsCjk(cp) || GlyphCache::IsCjk(chars[i - 1].cp);
-            if (IsClosingPunct(cp) && i - 1 > lineStart)
+            bool afterCjk = GlyphCache::IsCjk(chars[i - 1].cp);
+            if (IsClosingPunct(cp) && !afterCjk && lastBreak != std::string::npos && lastBreak > lineStart)
+                brk = lastBreak;  // a Latin word moves down whole with its "!" or ","
+            else if (IsClosingPunct(cp) && i - 1 > lineStart)
                 brk = i - 1;  // carry the last character along
             else if (cjkHere)
                 brk = i;

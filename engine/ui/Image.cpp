@@ -85,6 +85,13 @@ void Image::DrawTiled(Painter& p, const Rect& r, Color c) {
     float sxs[4] = {float(s.x), s.x + l, s.x + s.w - rt, float(s.x + s.w)};
     float sys[4] = {float(s.y + s.h), s.y + s.h - b, s.y + t, float(s.y)};
     Affine2D world = rect().WorldMatrix();
+    // A wide strip shows only a part of itself: tiles wholly outside the canvas are not issued.
+    Rect visible{-1e9f, -1e9f, 2e9f, 2e9f};
+    if (world.IsAxisAligned()) {
+        Affine2D inv = world.Inverse();
+        Vec2 a = inv.Apply({0, 0}), b = inv.Apply(p.viewport().canvasSize);
+        visible = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const float tileW = sxs[col + 1] - sxs[col], tileH = sys[row] - sys[row + 1];
@@ -95,6 +102,9 @@ void Image::DrawTiled(Painter& p, const Rect& r, Color c) {
                 float h = repeatY ? std::min(tileH, dy[row + 1] - y) : dy[row + 1] - dy[row];
                 for (float x = dx[col]; x < dx[col + 1] - 0.01f; x += repeatX ? tileW : dx[col + 1] - dx[col]) {
                     float w = repeatX ? std::min(tileW, dx[col + 1] - x) : dx[col + 1] - dx[col];
+                    if (x + w < visible.x || x > visible.x + visible.width || y + h < visible.y ||
+                        y > visible.y + visible.height)
+                        continue;
                     // A cut tile takes the matching part of the source: its left (bottom) part.
                     Rect src{sxs[col], sys[row + 1], repeatX ? w : tileW, repeatY ? h : tileH};
                     if (repeatY) src.y = sys[row] - h;

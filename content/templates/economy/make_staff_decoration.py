@@ -173,7 +173,7 @@ def info_row(name, y, key, value_name):
         text(value_name, rect((1, 0.5), (-24, 0), (560, 60), pivot=(1, 0.5)), 28, BROWN, "MiddleRight")])
 
 
-flash_clip = {"type": "Animator", "default": "flash", "target": "", "clips": [
+flash_clip = {"type": "Animator", "default": "flash", "clips": [
     {"name": "flash", "frames": ["ui_sparkle", "ui_glow"], "fps": 2, "loop": False}]}
 
 desc_objs = ["Panel/Quit", "Panel/Upgrade", "Panel/Cloth", "Panel/Upgrade/ad", "Panel/Upgrade/coin",
@@ -190,7 +190,7 @@ write("PanelStaffDescribe", window("PanelStaffDescribe", "PopUp", desc_objs, [
             node("Flash", rect(stretch=True, size=(80, 80)), [img("ui_glow", GOLD), flash_clip], active=False),
             node("Border", rect(stretch=True), [img("staff_border0")]),
             node("Portrait", rect((0.5, 0.5), (0, 6), (180, 180)), [img("portrait_fwy_xm")]),
-            node("Effect", rect(stretch=True, size=(40, 40)), [img("ui_sparkle", GOLD), dict(flash_clip)],
+            node("Effect", rect((1, 1), (-6, -6), (110, 110)), [img("ui_sparkle", GOLD), dict(flash_clip)],
                  active=False),
             node("Level", rect((0.5, 0), (0, 6), (150, 50)), [img("ui_tip", sliced=True)],
                  [text("Text", rect(stretch=True), 30, CREAM)]),
@@ -237,7 +237,7 @@ write("PanelStaffDescribe", window("PanelStaffDescribe", "PopUp", desc_objs, [
 
 
 def cloth_slot(i, key, x):
-    return node(f"Slot{i}", rect((0.5, 0), (x, 70), (300, 300), pivot=(0.5, 0)),
+    return node(f"Slot{i}", rect((0.5, 0), (x, 110), (300, 300), pivot=(0.5, 0)),
                 [img("ui_panel_inner", sliced=True, ray=True), {"type": "Button"}, {"type": "BtnSound"},
                  {"type": "ClothItem"}], [
         node("Icon", rect((0.5, 0.5), (0, 20), (190, 190)), [img("cloth_fwy_xm_1_icon")]),
@@ -250,10 +250,10 @@ def cloth_slot(i, key, x):
 
 write("PanelStaffCloth", window("PanelStaffCloth", "PopUp",
                                 ["Panel/Close", "Panel/Slot0", "Panel/Slot1", "Panel/Tick", "Panel/Stage/Preview"], [
-    node("Panel", rect((0.5, 0.5), (0, 0), (880, 1200)), [img("ui_panel", sliced=True)], [
+    node("Panel", rect((0.5, 0.5), (0, 0), (920, 1320)), [img("ui_panel", sliced=True)], [
         title("cloth_title"),
         close_button("Close"),
-        node("Stage", rect((0.5, 1), (0, -150), (760, 560), pivot=(0.5, 1)), [img("ui_paper", sliced=True)], [
+        node("Stage", rect((0.5, 1), (0, -170), (780, 600), pivot=(0.5, 1)), [img("ui_paper", sliced=True)], [
             node("Shadow", rect((0.5, 0), (0, 70), (260, 60)), [img("ui_shadow")]),
             node("Preview", rect((0.5, 0), (0, 90), (10, 10), scale=(3, 3)), [], []),
         ]),

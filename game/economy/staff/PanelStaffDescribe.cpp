@@ -138,7 +138,11 @@ void PanelStaffDescribe::ShowForAWhile(const std::string& objectName) {
     engine::GameObject* go = GetObject(objectName);
     go->SetActive(true);
     float seconds = 0;
-    if (auto* anim = go->GetComponent<engine::Animator>()) seconds = static_cast<float>(anim->PlayingClipCount(0));
+    if (auto* anim = go->GetComponent<engine::Animator>()) {
+        // A freshly shown animator starts its clip only at its next update; start it now so it counts.
+        if (!anim->clips().empty() && anim->PlayingClipCount(0) == 0) anim->Play(anim->clips().front().name);
+        seconds = static_cast<float>(anim->PlayingClipCount(0));
+    }
     engine::Ref<engine::GameObject> ref(go);
     Timer::DelayCallBack(seconds, [ref](const Parames&) {
         if (engine::GameObject* g = ref.get()) g->SetActive(false);
@@ -211,7 +215,7 @@ void PanelStaffDescribe::UpgradeSuccess() {
     model->CountScore();
     EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Level);
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
-    PlaySound::Play(0, "ygupgrade");
+    PlaySound::Play(PlaySound::kGameID, "ygupgrade");
 }
 
 }  // namespace game

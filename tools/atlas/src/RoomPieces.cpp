@@ -153,11 +153,11 @@ void RoomPieces::Add(SpriteCatalog& c) {
     }));
 
     // --- street ---
-    c.Add(Tile("street_sky", 256, 420, [](Painter& p) {
-        p.Rect(0, 0, 256, 420);
-        p.ShapeV(Palette::Sky.Darker(0.05), Palette::Cream, 0, 420, 0);
-        Cloud(p, 80, 120, 1.0);
-        Cloud(p, 200, 260, 0.7);
+    c.Add(Tile("street_sky", 540, 840, [](Painter& p) {
+        p.Rect(0, 0, 540, 840);
+        p.ShapeV(Palette::Sky.Darker(0.05), Palette::Cream, 0, 840, 0);
+        Cloud(p, 90, 110, 1.0);
+        Cloud(p, 390, 230, 0.7);
     }));
     auto houses = [](bool left) {
         return [left](Painter& p) {
@@ -266,6 +266,15 @@ void RoomPieces::Add(SpriteCatalog& c) {
         p.RoundRect(W / 2 - 60, 0, 120, 36, 8);
         p.Shape(Palette::Gold);
     }));
+    // The queue-full sign without words: the text over it follows the language.
+    c.Add(Piece("street_fullSign", 240, 110, 0.5, 0.5, [](Painter& p) {
+        p.Line(60, 4, 60, 24, Palette::DarkWood, 4);
+        p.Line(180, 4, 180, 24, Palette::DarkWood, 4);
+        p.RoundRect(8, 20, 224, 84, 18);
+        p.Shape(Palette::Red);
+        p.RoundRect(18, 30, 204, 64, 12);
+        p.Stroke(Palette::LightGold, 3);
+    }));
     c.Add(Piece("street_step", 280, 40, 0.5, 1, [](Painter& p) {
         p.RoundRect(4, 4, 272, 32, 6);
         p.Shape(Palette::Grey.Lighter(0.3));
@@ -317,10 +326,11 @@ void RoomPieces::Add(SpriteCatalog& c) {
     }));
 
     // --- backyard ---
-    c.Add(Tile("yard_sky", 256, 420, [](Painter& p) {
-        p.Rect(0, 0, 256, 420);
-        p.ShapeV(Palette::Sky, Palette::Cream.Mix(Palette::Sky, 0.3), 0, 420, 0);
-        Cloud(p, 120, 100, 0.9);
+    c.Add(Tile("yard_sky", 540, 720, [](Painter& p) {
+        p.Rect(0, 0, 540, 720);
+        p.ShapeV(Palette::Sky, Palette::Cream.Mix(Palette::Sky, 0.3), 0, 720, 0);
+        Cloud(p, 110, 130, 0.9);
+        Cloud(p, 400, 260, 0.65);
     }));
     c.Add(Tile("yard_hills", 540, 300, [](Painter& p) {
         p.Ellipse(120, 300, 260, 160);
