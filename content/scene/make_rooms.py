@@ -473,8 +473,12 @@ def kitchen():
 
 # ---------------------------------------------------------------- backyard
 YARD_W = 2160
-PLOT_X = [690, 950, 1210, 1470]     # four plots a row, inside the view the room opens at (540..1620)
-PLOT_Y = [100, -240]                # two rows; the growth bars sit under each row
+# The home screen covers the top bar, a column of buttons on each side (the right one down to the middle of the
+# screen, the left one with the visitors' shortcuts a little lower), the task bar and the bottom buttons. The
+# plots stand in the open ground between them, in the view the room opens at (strip 540..1620): three between
+# the two columns, four across the band above the task bar. The seller's cart stands by the fence above them.
+PLOTS = [(850, -110), (1075, -110), (1300, -110), (660, -430), (900, -430), (1140, -430), (1380, -430)]
+POPUP_INSETS = [190, 200]           # the seed pop-up stays between the home screen's two button columns
 CROP_IDS = range(8)                 # the seed pop-up's buttons, one per crop id
 
 
@@ -532,7 +536,7 @@ def seed_popup():
     items = []
     for k in CROP_IDS:
         col, row = k % 4, k // 4
-        x, y = -246 + col * 164, 60 - row * 190
+        x, y = -237 + col * 158, 60 - row * 190
         items.append(obj(f"Crop{k}", centred(x, y, 150, 176), [
             {"type": "Image", "sprite": "ui_white", "color": "#ffffff00", "raycastTarget": True}, {"type": "Button"},
             {"type": "BtnSound"},
@@ -543,7 +547,7 @@ def seed_popup():
             obj("Badge", centred(48, 62, 52, 52), [{"type": "Image", "sprite": "ui_reddot", "raycastTarget": False}], [
                 text("Num", {"stretch": True}, 26, "#ffffff", value="0")])]))
     items.append(text("Caption", centred(0, 196, 620, 56), 34, "#8a5228", key="farm_pick"))
-    select = obj("Select", rect(0, 0, 700, 500, (0.5, -0.13)),
+    select = obj("Select", rect(0, 0, 680, 500, (0.5, -0.13)),
                  [{"type": "Image", "sprite": "farm_seed_board", "imageType": "Filled", "fillMethod": "Vertical",
                    "fillOrigin": 0, "raycastTarget": True}], items)
     catcher = obj("Catcher", {"stretch": True},
@@ -564,16 +568,16 @@ def backyard():
     ])
     for c in bg["children"]:
         c["rect"]["anchor"] = [0, 0]
-    lands = [plot(r * len(PLOT_X) + k, x, y) for r, y in enumerate(PLOT_Y) for k, x in enumerate(PLOT_X)]
-    # The seller comes in from the right along the path under the plots, sets up his cart in the middle of the
-    # view and leaves to the left; the thief slips in at the right and circles the plots.
+    lands = [plot(i, x, y) for i, (x, y) in enumerate(PLOTS)]
+    # The seller comes in from the right behind the plots, sets up his cart by the fence and leaves to the left;
+    # the thief slips in at the right and sneaks up and down the path between the two rows.
     visitors = obj("Visitors", {"stretch": True}, None, [
-        obj("SalePath0", rect(W + 100, -640, 10, 10)), obj("SalePath1", rect(1260, -640, 10, 10)),
-        obj("SalePath2", rect(1180, -600, 10, 10)), obj("SalePath3", rect(-100, -640, 10, 10)),
-        obj("SaleCar", rect(1180, -600, 10, 10)),
-        obj("ThiefSpawn", rect(W + 80, -150, 10, 10)),
+        obj("SalePath0", rect(W + 100, 130, 10, 10)), obj("SalePath1", rect(1240, 130, 10, 10)),
+        obj("SalePath2", rect(1160, 160, 10, 10)), obj("SalePath3", rect(-100, 130, 10, 10)),
+        obj("SaleCar", rect(1160, 160, 10, 10)),
+        obj("ThiefSpawn", rect(W + 80, -270, 10, 10)),
     ] + [obj(f"ThiefPath{i}", rect(x, y, 10, 10)) for i, (x, y) in
-         enumerate([(1640, -150), (1080, -130), (560, -150), (560, -440), (1080, -430), (1640, -440)])])
+         enumerate([(1520, -275), (1120, -262), (640, -275), (1120, -250)])])
     strip = [bg, obj("Lands", {"stretch": True}, [canvas(-60)], lands), visitors, obj("Layer", {"stretch": True}),
              nav_button("Btn_Kitchen", 120, -300, True), seed_popup()]
     n = len(lands)
@@ -583,7 +587,8 @@ def backyard():
     t = room("Backyard", comp, W, -1080, strip, fixed_edges({0}, set()))
     t["components"].insert(4, {"type": "BackyardFarm", "lands": [f"content/Lands/Land{i}" for i in range(n)],
                                "seedPanel": "content/SeedPanel", "seedCancel": "content/SeedPanel/Catcher", "seedSelect": "content/SeedPanel/Select",
-                               "seedItems": [f"content/SeedPanel/Select/Crop{k}" for k in CROP_IDS]})
+                               "seedItems": [f"content/SeedPanel/Select/Crop{k}" for k in CROP_IDS],
+                               "screenInset": POPUP_INSETS})
     return t
 
 
@@ -598,7 +603,7 @@ def main():
         "OutDoor": "The street: the restaurant's front, two queue benches, the mini-game stalls, pavement lanes.",
         "HouseIn": "The dining hall: six tables for four along the back, eight long tables in two rows, the bar and the pass.",
         "Kitchen": "The kitchen: stove, cutting board, work table, sink and freezer along the wall.",
-        "Backyard": "The backyard: eight plots with their crops and growth bars, the seed pop-up, the seed seller's and the thief's ways.",
+        "Backyard": "The backyard: seven plots with their crops and growth bars, the seed pop-up, the seed seller's and the thief's ways.",
     }
     for build in (street, hall, kitchen, backyard):
         t = build()

@@ -25,6 +25,10 @@ void BackyardFarm::Read(const engine::Json& f, engine::TemplateContext& ctx) {
     uilinks::Link(f, ctx, "seedSelect", seedSelect);
     uilinks::Link(f, ctx, "seedCancel", seedCancel);
     uilinks::LinkList(f, ctx, "seedItems", seedItems);
+    if (auto it = f.find("screenInset"); it != f.end() && it->is_array() && it->size() == 2) {
+        insetLeft = (*it)[0].get<float>();
+        insetRight = (*it)[1].get<float>();
+    }
 }
 
 void BackyardFarm::Awake() { s_inst.Reset(this); }
@@ -72,9 +76,9 @@ void BackyardFarm::ShowUpdate() {
         if (CropItem* c = item.get()) c->ShowUpdate();
 }
 
-float BackyardFarm::KeepInside(float x, float w, float c, float W) {
-    if (x - w / 2 + c < -W / 2) return w / 2 - W / 2 - c;
-    if (x + w / 2 + c > W / 2) return W / 2 - w / 2 - c;
+float BackyardFarm::KeepInside(float x, float w, float c, float W, float left, float right) {
+    if (x - w / 2 + c < -W / 2 + left) return w / 2 - W / 2 + left - c;
+    if (x + w / 2 + c > W / 2 - right) return W / 2 - right - w / 2 - c;
     return x;
 }
 
@@ -86,7 +90,7 @@ void BackyardFarm::OnSeed(Land& land) {
         const float W = UIManager::canvasSize.x > 0 ? UIManager::canvasSize.x : 1080;
         engine::RectTransform& r = pop->rect();
         const engine::Vec3 at = land.rect().anchoredPosition;
-        r.anchoredPosition = {KeepInside(at.x, r.sizeDelta.x, c, W), at.y, r.anchoredPosition.z};
+        r.anchoredPosition = {KeepInside(at.x, r.sizeDelta.x, c, W, insetLeft, insetRight), at.y, r.anchoredPosition.z};
         pop->gameObject()->SetActive(true);
         pop->setFillAmount(0);
         engine::DOFillAmount(*pop, 1, kPopTime).SetEase(engine::Ease::OutSine);

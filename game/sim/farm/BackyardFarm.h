@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::Image> seedSelect;
     std::vector<engine::Ref<CropItem>> seedItems;
     engine::Ref<Land> selectLand;
+    // Screen edges the pop-up keeps clear of, left and right (the home screen's button column; scene values).
+    float insetLeft = 0, insetRight = 0;
 
     // Start-up (the backyard room's OnInit): every plot reads its record, every crop button its crop.
     void OnInit();
@@ -41,9 +43,9 @@ public:
     bool HasRipeCrop() const;
     // The restaurant has opened the backyard.
     bool IsUnlock() const;
-    // The pop-up's anchored x for a plot at `x`, kept inside a screen `screenW` wide: `w` is the pop-up's
-    // width and `stripX` the anchored x of the backyard's strip.
-    static float KeepInside(float x, float w, float stripX, float screenW);
+    // The pop-up's anchored x for a plot at `x`, kept inside a screen `screenW` wide less the insets: `w` is
+    // the pop-up's width and `stripX` the anchored x of the backyard's strip.
+    static float KeepInside(float x, float w, float stripX, float screenW, float left = 0, float right = 0);
     // Tells the rooms that the backyard's need for the player may have changed.
     static void UpdateBubbles();
 

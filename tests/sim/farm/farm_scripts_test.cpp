@@ -30,7 +30,7 @@ TEST(FarmScripts, PlantingAndHarvestingSayWhyNot) {
         const char* line;
         const char* says;
     } cases[] = {
-        {"plant 9 0", "no plot 9 (the backyard has 8)"},
+        {"plant 9 0", "no plot 9 (the backyard has 7)"},
         {"plant 0 42", "no crop 42"},
         {"plant 0 3", "crop 3 is locked until restaurant level 4"},
         {"plant 0 1", "no seeds of crop 1 are held"},

@@ -54,6 +54,7 @@ TEST(FarmRules, ThePopUpStaysInsideTheScreen) {
     EXPECT_FLOAT_EQ(BackyardFarm::KeepInside(1080, 700, -1080, 1080), 1080);
     EXPECT_FLOAT_EQ(BackyardFarm::KeepInside(600, 700, -1080, 1080), 890);    // left edge at -190 + 350
     EXPECT_FLOAT_EQ(BackyardFarm::KeepInside(1600, 700, -1080, 1080), 1270);  // right edge kept at +540
+    EXPECT_FLOAT_EQ(BackyardFarm::KeepInside(1600, 700, -1080, 1080, 0, 210), 1060);  // clear of a 210 column
 }
 
 TEST(FarmRules, TheSellersDrawWalksTheRunningSum) {
@@ -100,7 +101,7 @@ protected:
         farm = BackyardFarm::Inst();
         ASSERT_NE(farm, nullptr);
         ASSERT_TRUE(farm->IsUnlock());
-        ASSERT_EQ(farm->lands.size(), 8u);
+        ASSERT_EQ(farm->lands.size(), 7u);
         crops = DataManager::GetModle<Crop>();
     }
     // Quits and starts again on the same store, `later` on the wall clock.
@@ -187,7 +188,9 @@ TEST_F(FarmTest, ACropPlantedBeforeQuittingIsRipeAtTheNextStartOnceItsTimeHasPas
 TEST_F(FarmTest, TappingAnotherPlacePutsThePlotBackAndAnEmptyOrLockedSeedPlantsNothing) {
     TapInRoom(Plot(2)->gameObject(), Room::Backyard);
     EXPECT_FLOAT_EQ(Plot(2)->rect().localScale.x, Land::kSeedingScale);
-    TapInRoom(farm->seedCancel->gameObject(), Room::Backyard);
+    // The pop-up covers the other plots: a tap on one lands on the catcher around the pop-up and cancels.
+    EXPECT_EQ(TapInRoom(Plot(3)->gameObject(), Room::Backyard), farm->seedCancel->gameObject());
+    EXPECT_EQ(Plot(3)->state, Land::State::Seed);
     EXPECT_EQ(Plot(2)->state, Land::State::Seed);
     EXPECT_FLOAT_EQ(Plot(2)->rect().localScale.x, 1);
     EXPECT_FALSE(farm->seedPanel->activeSelf());

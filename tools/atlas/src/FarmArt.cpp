@@ -102,15 +102,15 @@ void FarmArt::AddCommon(SpriteCatalog& c) {
         p.RoundRect(6, 4, 152, 7, 4);
         p.Fill(Palette::Green.Lighter(0.35));
     }));
-    c.Add(Farm("farm_seed_board", 700, 500, [](Painter& p) {
+    c.Add(Farm("farm_seed_board", 680, 500, [](Painter& p) {
         // The seed choice: a wooden board with a cream inset under a caption strip, its pointer below.
-        p.Poly({{330, 476}, {350, 500}, {370, 476}});
+        p.Poly({{320, 476}, {340, 500}, {360, 476}});
         p.Shape(Palette::DarkWood);
-        p.RoundRect(6, 6, 688, 474, 30);
+        p.RoundRect(6, 6, 668, 474, 30);
         p.Shape(Palette::Wood);
-        p.RoundRect(22, 22, 656, 442, 22);
+        p.RoundRect(22, 22, 636, 442, 22);
         p.Shape(Palette::Cream, 0.6);
-        p.RoundRect(60, 30, 580, 56, 16);
+        p.RoundRect(60, 30, 560, 56, 16);
         p.Fill(Palette::Paper);
     }));
     c.Add(Farm("farm_cart", 320, 260, [](Painter& p) {
