@@ -1,7 +1,8 @@
-// Hands the backyard farm to the thief and the seed seller (the visitors' farm seam).
+// Hands the backyard farm to the thief and the seed seller (the visitors' farm seam) and to the backyard room.
 #include <vector>
 
 #include "game/core/DataManager.h"
+#include "game/sim/SimHooks.h"
 #include "game/sim/farm/BackyardFarm.h"
 #include "game/sim/farm/Crop.h"
 #include "game/sim/farm/Land.h"
@@ -50,6 +51,10 @@ const bool installed = [] {
         static Farm farm;
         // Without a backyard in the scene there is no farm, and the thief and the seller stay away.
         return BackyardFarm::Inst() ? &farm : nullptr;
+    };
+    // The backyard opened: the seed pop-up's buttons show the current stocks.
+    SimHooks::Get().onBackyardOpen = [] {
+        if (BackyardFarm* yard = BackyardFarm::Inst()) yard->ShowUpdate();
     };
     return true;
 }();

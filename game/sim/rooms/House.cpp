@@ -205,7 +205,7 @@ void Backyard::OnInit() {
 
 void Backyard::OnOpen(float time) {
     BaseRoom::OnOpen(time);
-    if (auto* farm = gameObject()->GetComponent<BackyardFarm>()) farm->ShowUpdate();
+    if (auto& h = SimHooks::Get(); h.onBackyardOpen) h.onBackyardOpen();
 }
 
 bool Backyard::HasMoyu() {

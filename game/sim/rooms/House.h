@@ -51,7 +51,7 @@ public:
     bool isUnlock = false;
 
     void Btn_Kitchen();
-    // The farm on this room (BackyardFarm) starts with the room and refreshes its seed buttons on opening.
+    // The farm on this room (BackyardFarm) starts with the room.
     void OnInit() override;
     void OnOpen(float time) override;
     bool HasMoyu() override;
