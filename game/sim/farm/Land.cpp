@@ -135,8 +135,11 @@ void Land::ChooseIcon() {
     engine::Image* i = icon.get();
     if (!i) return;
     const int stage = Stage(crop.ripeTime, WholeSeconds(span));
-    i->SetSpriteByName("crop_" + std::to_string(crop.id) + "_life_" + std::to_string(stage));
+    std::string name = "crop_" + std::to_string(crop.id) + "_life_" + std::to_string(stage);
+    if (name == shownIcon_) return;
+    i->SetSpriteByName(name);
     i->SetNativeSize();
+    shownIcon_ = std::move(name);
 }
 
 void Land::ShowSlider() {

@@ -76,6 +76,7 @@ private:
     void ShowLock(bool locked);
     engine::DateTime ripeTime_;
     bool shownLocked_ = false;
+    std::string shownIcon_;
 };
 
 }  // namespace game

@@ -127,7 +127,10 @@ void CropArt::Produce(Painter& p, int kind, double cx, double cy, double s) {
             p.Ellipse(cx, cy, 13 * s, 28 * s);
             p.Shape(kCorn);
             for (int r = -2; r <= 2; ++r)
-                for (int k = -1; k <= 1; ++k) p.Circle(cx + k * 7 * s, cy + r * 9 * s, 2.6 * s), p.Fill(kCorn.Darker(0.18));
+                for (int k = -1; k <= 1; ++k) {
+                    p.Circle(cx + k * 7 * s, cy + r * 9 * s, 2.6 * s);
+                    p.Fill(kCorn.Darker(0.18));
+                }
             p.Poly({{cx - 4 * s, cy + 30 * s}, {cx - 22 * s, cy + 2 * s}, {cx - 16 * s, cy - 24 * s}, {cx - 8 * s, cy + 6 * s}});
             p.Shape(Palette::Green);
             p.Poly({{cx + 4 * s, cy + 30 * s}, {cx + 22 * s, cy + 2 * s}, {cx + 16 * s, cy - 24 * s}, {cx + 8 * s, cy + 6 * s}});
@@ -220,7 +223,10 @@ void CropArt::Plant(Painter& p, int kind, int stage, double cx, double g) {
         case 0:  // cabbage: an open rosette, then a tight pale head
             for (int k = -2; k <= 2; ++k) RoundLeaf(p, cx + k * 16, g - 18 - (2 - std::abs(k)) * 4, ripe ? 20 : 16, Palette::LeafGreen);
             if (ripe) Produce(p, 0, cx, g - 38, 1.25);
-            else p.Circle(cx, g - 30, 14), p.Shape(kCabbage.Darker(0.05));
+            else {
+                p.Circle(cx, g - 30, 14);
+                p.Shape(kCabbage.Darker(0.05));
+            }
             break;
         case 1:  // radish: a leafy crown; when ripe the red globe shows above the soil
             for (int k = -2; k <= 2; ++k) Leaf(p, cx + k * 5, g - (ripe ? 40 : 10), k * 22, ripe ? 52 : 46, 0.3);
@@ -275,7 +281,10 @@ void CropArt::Plant(Painter& p, int kind, int stage, double cx, double g) {
             for (int k = -2; k <= 2; ++k)
                 p.OutlineLine(cx, g - 130, cx + k * 6, g - 146, ripe ? Palette::Gold : Palette::LightGold.Mix(Palette::Green, 0.5), 2.5);
             if (ripe) Produce(p, 4, cx + 20, g - 80, 1.0);
-            else p.Ellipse(cx + 12, g - 78, 6, 16), p.Shape(Palette::Green.Lighter(0.2));
+            else {
+                p.Ellipse(cx + 12, g - 78, 6, 16);
+                p.Shape(Palette::Green.Lighter(0.2));
+            }
             break;
         case 5:  // pumpkin: a vine along the ground; a small green fruit, then a big orange one
             RoundLeaf(p, cx - 44, g - 22, 18, Palette::Green);
@@ -306,7 +315,10 @@ void CropArt::Plant(Painter& p, int kind, int stage, double cx, double g) {
                 }
                 Produce(p, 7, cx + 34, g - 24, 0.8);
             } else {
-                for (int k = 0; k < 4; ++k) p.Circle(cx - 6 + (k % 2) * 8, g - 76 - (k / 2) * 6, 3.5), p.Shape(Palette::Green.Lighter(0.3), 0.5);
+                for (int k = 0; k < 4; ++k) {
+                    p.Circle(cx - 6 + (k % 2) * 8, g - 76 - (k / 2) * 6, 3.5);
+                    p.Shape(Palette::Green.Lighter(0.3), 0.5);
+                }
             }
             break;
     }
