@@ -19,7 +19,9 @@
 #include "game/economy/decorations/DecorationPart.h"
 #include "game/economy/dishes/Dish.h"
 #include "game/economy/level/Restaurant.h"
+#include "game/economy/online/OnlineAward.h"
 #include "game/economy/packs/PayAward.h"
+#include "game/economy/signin/SignIn.h"
 #include "game/economy/staff/Cloth.h"
 #include "game/economy/staff/Staff.h"
 #include "game/economy/tasks/D_Task.h"
@@ -36,9 +38,11 @@ void ModleList::Create() {
     DataManager::AddModle<Staff>();
     DataManager::AddModle<Cloth>();
     DataManager::AddModle<Dish>();
+    DataManager::AddModle<OnlineAward>();
     DataManager::AddModle<D_Task>();
     DataManager::AddModle<DGuest>();
     DataManager::AddModle<PayAward>();
+    DataManager::AddModle<SignIn>();
     DataManager::AddModle<Crop>();
 }
 
