@@ -1,12 +1,15 @@
 // Store, boot, platform notifications and restart of one game run.
 #include "AppSession.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/core/ScriptMain.h"
+#include "game/data/LanguageManager.h"
+#include "game/sim/Tips.h"
 
 AppSession::AppSession(Config config) : config_(std::move(config)) {}
 
@@ -16,6 +19,14 @@ AppSession::~AppSession() {
 }
 
 std::optional<engine::Json> AppSession::ReadSceneSettings(const std::string& path, std::string& error) {
+    // A settings file is a handful of switches; anything this large is the wrong file.
+    constexpr std::uintmax_t kMaxBytes = 1 << 20;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxBytes) {
+        error = "the scene settings file '" + path + "' is larger than 1 MB";
+        return std::nullopt;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read the scene settings file '" + path + "'";
@@ -23,9 +34,13 @@ std::optional<engine::Json> AppSession::ReadSceneSettings(const std::string& pat
     }
     std::stringstream text;
     text << in.rdbuf();
-    engine::Json j = engine::Json::parse(text.str(), nullptr, false, true);
+    engine::Json j = engine::ParseJsonOrDiscard(text.str(), /*allowComments=*/true);
     if (j.is_discarded() || !j.is_object()) {
         error = "the scene settings file '" + path + "' is not a JSON object";
+        return std::nullopt;
+    }
+    if (std::string why = game::ScriptMain::CheckSettings(j); !why.empty()) {
+        error = "the scene settings file '" + path + "': " + why;
         return std::nullopt;
     }
     return j;
@@ -39,6 +54,7 @@ bool AppSession::Start() {
             case engine::Prefs::OpenStatus::Recovered:
                 engine::Log::Warningf("the saved data was damaged and was moved aside to {}; starting afresh",
                                       opened.movedAside);
+                pendingTipKey_ = "save_damaged";
                 break;
             case engine::Prefs::OpenStatus::Locked:
             case engine::Prefs::OpenStatus::Failed:
@@ -46,6 +62,12 @@ bool AppSession::Start() {
                 return false;
         }
         prefs_ = std::move(opened.prefs);
+        // The player learns once that progress is not being saved; the game plays on meanwhile.
+        prefs_->SetOnWritesFailing([this](const std::string& reason) {
+            engine::Log::Errorf("progress cannot be saved right now ({}); holding it until the store takes writes",
+                                reason);
+            pendingTipKey_ = "save_failed";
+        });
     } else {
         prefs_ = engine::Prefs::OpenInMemory();
     }
@@ -75,6 +97,11 @@ void AppSession::Step(float frameTime) {
     if (!session_ || paused_ || quit_) return;
     session_->Step(frameTime);
     ++framesRun_;
+    if (!pendingTipKey_.empty())
+        if (game::Tips* tips = game::Tips::Inst()) {
+            tips->ShowTips(game::LanguageManager::GetLanguage(pendingTipKey_));
+            pendingTipKey_.clear();
+        }
     if (++runFrames_ == 1)
         if (game::ScriptMain* main = game::ScriptMain::Inst()) main->OnApplicationPause(false);
 }

@@ -63,6 +63,8 @@ private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::GameSession> session_;
     std::string error_;
+    // A language key of a tip the player is shown once the scene can show tips (saving trouble).
+    std::string pendingTipKey_;
     long framesRun_ = 0;
     long runFrames_ = 0;  // frames of this boot
     bool paused_ = false;

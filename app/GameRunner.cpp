@@ -1,6 +1,8 @@
 // Boot and frame loops of the executable.
 #include "GameRunner.h"
 
+#include <filesystem>
+
 #include <SDL.h>
 
 #include <cmath>
@@ -43,6 +45,18 @@ long GameRunner::FrameBudget() const {
 int GameRunner::Run() {
     AppSession::Config config;
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
+    // A resource folder that is missing or empty is a typo or a broken install, not a game to run.
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(config.resRoot, ec)) {
+            engine::Log::Errorf("the resource folder '{}' does not exist", config.resRoot.string());
+            return 2;
+        }
+        if (std::filesystem::is_empty(config.resRoot, ec) || ec) {
+            engine::Log::Errorf("the resource folder '{}' is empty: nothing to run", config.resRoot.string());
+            return 2;
+        }
+    }
     config.seed = args_.seed;
     config.clock = args_.clock;
     // A scripted run keeps a wall clock that moves with the frames, so the script is reproducible.
@@ -183,8 +197,13 @@ int GameRunner::RunWindowed(AppSession& app) {
     }
     if (args_.screenshot) {
         renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
-        device->SavePng(*args_.screenshot);
+        bool saved = device->SavePng(*args_.screenshot);
         device->Present();
+        if (!saved) {
+            app.Quit();
+            engine::AudioSystem::Instance().Shutdown();
+            return 1;
+        }
     }
     app.Quit();
     engine::AudioSystem::Instance().Shutdown();

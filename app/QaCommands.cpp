@@ -77,6 +77,9 @@ std::string Frames(QaConsole& qa, const Args& a) {
 std::string Wait(QaConsole& qa, const Args& a) {
     double s = 0;
     if (a.size() != 1 || !ReadDouble(a[0], s) || s < 0) return "usage: wait SECONDS";
+    // A week of frames already takes the headless game a good while; more is a typo, not a test.
+    constexpr double kMaxWait = 7 * 24 * 3600.0;
+    if (s > kMaxWait) return "wait takes at most 604800 seconds (a week); use 'clock add' to move the wall clock further";
     if (qa.app().paused()) {
         // In the background only the wall clock moves.
         engine::Clock::SetManual(engine::Clock::Now().AddSeconds(s));
@@ -157,6 +160,10 @@ std::string Type(QaConsole& qa, const Args& a) {
     return {};
 }
 
+std::string NotSaved(const std::string& key) {
+    return "the store refused the write of '" + key + "' (held in memory, written again with the next write)";
+}
+
 std::string Pref(QaConsole& qa, const Args& a) {
     if (a.size() == 2 && a[0] == "get") {
         std::string error;
@@ -166,15 +173,15 @@ std::string Pref(QaConsole& qa, const Args& a) {
     long v = 0;
     if (a.size() == 3 && a[0] == "set-int") {
         if (!ReadLong(a[2], v) || v < INT32_MIN || v > INT32_MAX) return "pref set-int needs a 32-bit whole number";
-        game::SPrefStore::SetInt(a[1], static_cast<int32_t>(v));
+        if (!game::SPrefStore::SetInt(a[1], static_cast<int32_t>(v))) return NotSaved(a[1]);
         return {};
     }
     if (a.size() == 3 && a[0] == "set-text") {
-        game::SPrefStore::SetString(a[1], a[2]);
+        if (!game::SPrefStore::SetString(a[1], a[2])) return NotSaved(a[1]);
         return {};
     }
     if (a.size() == 2 && a[0] == "delete") {
-        game::SPrefStore::DeleteKey(a[1]);
+        if (!game::SPrefStore::DeleteKey(a[1])) return NotSaved(a[1]);
         return {};
     }
     return "usage: pref get KEY | pref set-int KEY N | pref set-text KEY TEXT | pref delete KEY";

@@ -2,6 +2,7 @@
 #include "engine/platform/HostConfig.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +107,12 @@ HostConfig HostConfig::FromJson(const Json& j, const std::string& source) {
 }
 
 HostConfig HostConfig::Load(const std::filesystem::path& file) {
+    // The host config is a few dozen values; a huge file is the wrong file and is not read into memory.
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(file, ec); !ec && size > (1u << 20)) {
+        Log::Errorf("host config {}: larger than 1 MB; using the defaults", file.string());
+        return {};
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Errorf("host config {}: cannot read the file; using the defaults", file.string());

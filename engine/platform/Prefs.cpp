@@ -29,6 +29,8 @@ constexpr auto kPoll = std::chrono::milliseconds(100);
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 constexpr auto kMaxDelay = std::chrono::seconds(30);
 constexpr std::int64_t kMaxWritesBehind = 20000;
+// How long a write waits for a lock another program holds on the file, while writes succeed.
+constexpr int kBusyTimeoutMs = 2000;
 
 // Leaves the statement ready for the next use and releases its read snapshot, which would block checkpoints.
 struct StmtReset {
@@ -137,7 +139,8 @@ bool Prefs::Prepare(std::string* error) {
     std::string check;
     if (!PragmaText(db_, "PRAGMA quick_check", &check, error)) return false;
     if (check != "ok") {
-        *error = "integrity check failed: " + check;
+        *error = "integrity check failed: " + check.substr(0, 200);
+        damaged_ = true;
         return false;
     }
     if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", error))
@@ -228,7 +231,7 @@ Prefs::OpenResult Prefs::Open(const std::string& profileDir) {
             *error = prefs->db_ ? sqlite3_errmsg(prefs->db_) : "out of memory";
             return false;
         }
-        sqlite3_busy_timeout(prefs->db_, 2000);
+        sqlite3_busy_timeout(prefs->db_, kBusyTimeoutMs);
         return prefs->Prepare(error);
     };
     auto closeDb = [&] {
@@ -243,7 +246,23 @@ Prefs::OpenResult Prefs::Open(const std::string& profileDir) {
     std::string error;
     result.status = OpenStatus::Ok;
     if (!tryOpen(&error)) {
+        // Only a file SQLite calls corrupt or not a database is damage. A full disk, a permission problem, an
+        // I/O error or a lock held by another program leave an intact store: moving it aside would throw the
+        // player's progress away over a passing fault.
+        bool damaged = prefs->damaged_;
+        if (prefs->db_) {
+            int code = sqlite3_extended_errcode(prefs->db_) & 0xff;
+            damaged = damaged || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        }
         closeDb();
+        if (!damaged) {
+            result.status = OpenStatus::Failed;
+            result.message = "the preference store in " + profileDir + " cannot be opened (" + error +
+                             "); nothing was changed. Close any program using that folder, free some disk space or fix "
+                             "its permissions, then start the game again";
+            Log::Error(result.message);
+            return result;
+        }
         std::string moveError;
         if (!MoveAside(prefs->path_, &result.movedAside, &moveError)) {
             result.status = OpenStatus::Failed;
@@ -257,6 +276,7 @@ Prefs::OpenResult Prefs::Open(const std::string& profileDir) {
                          result.movedAside + " and started with an empty store";
         Log::Error(result.message);
         std::string freshError;
+        prefs->damaged_ = false;
         if (!tryOpen(&freshError)) {
             closeDb();
             result.status = OpenStatus::Failed;
@@ -377,7 +397,9 @@ void Prefs::Checkpoint() {
 bool Prefs::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
     int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
-    Log::Errorf("preference {} failed for key '{}': {}", what, key, sqlite3_errmsg(db_));
+    // While writes are being held, one line said so; a line per write would flood the log.
+    if (pending_.empty())
+        Log::Errorf("preference {} failed for key '{}': {}", what, key.substr(0, 80), sqlite3_errmsg(db_));
     return false;
 }
 
@@ -387,7 +409,14 @@ std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const std::int64_t* v = std::get_if<std::int64_t>(&it->second);
-    return v ? static_cast<std::int32_t>(*v) : defaultValue;
+    if (!v) return defaultValue;
+    // Cutting a wider number to 32 bits would make up a value (4294967297 would read as 1).
+    if (*v < INT32_MIN || *v > INT32_MAX) {
+        Log::Warningf("stored integer for key '{}' is out of range ({}); using {}", key.substr(0, 80), *v,
+                      defaultValue);
+        return defaultValue;
+    }
+    return static_cast<std::int32_t>(*v);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -397,22 +426,61 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return v ? *v : std::string(defaultValue);
 }
 
-void Prefs::SetInt(std::string_view key, std::int32_t value) {
-    StmtReset guard{set_};
-    BindKey(set_, key);
-    sqlite3_bind_int64(set_, 2, value);
-    if (!Step(set_, "write", key)) return;
-    Remember(key, static_cast<std::int64_t>(value));
-    AfterWrite();
+bool Prefs::Apply(const Op& op) {
+    sqlite3_stmt* stmt = op.wipe ? wipe_ : op.value.index() == 0 ? del_ : set_;
+    StmtReset guard{stmt};
+    if (!op.wipe) BindKey(stmt, op.key);
+    if (const auto* i = std::get_if<std::int64_t>(&op.value)) sqlite3_bind_int64(stmt, 2, *i);
+    if (const auto* t = std::get_if<std::string>(&op.value)) BindText(stmt, 2, *t);
+    return Step(stmt, op.wipe ? "wipe" : op.value.index() == 0 ? "delete" : "write", op.wipe ? "*" : op.key);
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) {
-    StmtReset guard{set_};
-    BindKey(set_, key);
-    BindText(set_, 2, value);
-    if (!Step(set_, "write", key)) return;
-    Remember(key, std::string(value));
+// Keeps a refused write for later; a newer write of the same key replaces the older one, a wipe replaces all.
+void Prefs::Hold(Op op) {
+    if (op.wipe) pending_.clear();
+    else std::erase_if(pending_, [&](const Op& p) { return !p.wipe && p.key == op.key; });
+    pending_.push_back(std::move(op));
+}
+
+bool Prefs::Write(Op op) {
+    // The value is the player's either way: reads see it at once, whether the file takes it now or later.
+    if (op.wipe) {
+        values_.clear();
+    } else if (op.value.index() == 0) {
+        if (auto it = values_.find(op.key); it != values_.end()) values_.erase(it);
+    } else {
+        Remember(op.key, op.value);
+    }
+    bool wasFailing = !pending_.empty();
+    // Earlier refused writes go first, so the file never holds a newer value under an older one.
+    while (!pending_.empty()) {
+        if (!Apply(pending_.front())) break;
+        pending_.erase(pending_.begin());
+    }
+    bool ok = pending_.empty() && Apply(op);
+    if (!ok) {
+        std::string reason = db_ ? sqlite3_errmsg(db_) : "no store";
+        Hold(std::move(op));
+        // A lock held by another program would make every write wait the busy timeout; while writes fail,
+        // try once and keep going.
+        if (db_) sqlite3_busy_timeout(db_, 0);
+        if (!wasFailing && onWritesFailing_) onWritesFailing_(reason);
+        return false;
+    }
+    if (wasFailing) {
+        if (db_) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        Log::Info("preference store takes writes again; the held values are saved");
+    }
     AfterWrite();
+    return true;
+}
+
+bool Prefs::SetInt(std::string_view key, std::int32_t value) {
+    return Write(Op{std::string(key), static_cast<std::int64_t>(value)});
+}
+
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    return Write(Op{std::string(key), std::string(value)});
 }
 
 void Prefs::Remember(std::string_view key, Value value) {
@@ -421,19 +489,8 @@ void Prefs::Remember(std::string_view key, Value value) {
     else values_.emplace(std::string(key), std::move(value));
 }
 
-void Prefs::DeleteKey(std::string_view key) {
-    StmtReset guard{del_};
-    BindKey(del_, key);
-    if (!Step(del_, "delete", key)) return;
-    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-    AfterWrite();
-}
+bool Prefs::DeleteKey(std::string_view key) { return Write(Op{std::string(key), std::monostate{}}); }
 
-void Prefs::DeleteAll() {
-    StmtReset guard{wipe_};
-    if (!Step(wipe_, "wipe", "*")) return;
-    values_.clear();
-    AfterWrite();
-}
+bool Prefs::DeleteAll() { return Write(Op{{}, std::monostate{}, true}); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,9 +23,10 @@ class Prefs {
 public:
     enum class OpenStatus {
         Ok,         // opened (or created) the store
-        Recovered,  // the old file was damaged: moved aside, started empty
+        Recovered,  // the old file was corrupt or not a database: moved aside, started empty
         Locked,     // another game runs on this profile
-        Failed,     // the folder or a fresh store could not be made
+        Failed,     // the folder or the store cannot be used now (full disk, permissions, I/O, a lock held
+                    // elsewhere): nothing was moved or changed, the game must not start
     };
     struct OpenResult {
         std::unique_ptr<Prefs> prefs;  // null when Locked or Failed
@@ -51,15 +54,24 @@ public:
     Prefs& operator=(const Prefs&) = delete;
 
     bool HasKey(std::string_view key);
-    // The default also when the key holds a text.
+    // The default also when the key holds a text, or an integer outside 32 bits (with a warning).
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     // The default also when the key holds an integer.
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
-    // Each write is its own transaction: once it returns it survives the process being killed.
-    void SetInt(std::string_view key, std::int32_t value);
-    void SetString(std::string_view key, std::string_view value);
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+    // Each write is its own transaction: once it returns true it survives the process being killed.
+    // A write that the file refuses returns false: the value is still kept in memory (reads see it) and is
+    // written again before the next write, so nothing is lost once the file takes writes again.
+    bool SetInt(std::string_view key, std::int32_t value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    // True while writes are only held in memory (the last write attempt failed).
+    bool writesFailing() const { return !pending_.empty(); }
+    // Called once each time writes start failing (not on every failed write); the game tells the player.
+    void SetOnWritesFailing(std::function<void(const std::string& reason)> callback) {
+        onWritesFailing_ = std::move(callback);
+    }
 
     // Folds the log back into the database without blocking writers; the game calls it on pause.
     void Checkpoint();
@@ -75,6 +87,15 @@ private:
     void CheckpointerLoop();
     void AfterWrite();
     bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+    // One write: `value` set (int or text), monostate deletes the key; an empty key with wipe set wipes all.
+    struct Op {
+        std::string key;
+        std::variant<std::monostate, std::int64_t, std::string> value;
+        bool wipe = false;
+    };
+    bool Apply(const Op& op);
+    bool Write(Op op);
+    void Hold(Op op);
     bool LoadAll(std::string* error);
     void Remember(std::string_view key, std::variant<std::monostate, std::int64_t, std::string> value);
 
@@ -94,7 +115,11 @@ private:
     sqlite3_stmt* wipe_ = nullptr;
     std::string path_;
     int lockFd_ = -1;
+    bool damaged_ = false;  // the integrity check found damage while opening
     std::atomic<std::int64_t> writes_{0};
+    // Writes the file refused, oldest first, waiting to be written again.
+    std::vector<Op> pending_;
+    std::function<void(const std::string&)> onWritesFailing_;
 
     // The background checkpointer and its own connection.
     std::thread checkpointer_;

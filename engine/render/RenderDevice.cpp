@@ -5,6 +5,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -124,9 +128,33 @@ SDL_Surface* RenderDevice::ReadPixels() const {
 bool RenderDevice::SavePng(const std::string& path) const {
     SDL_Surface* s = ReadPixels();
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Errorf("render: cannot write {}: {}", path, IMG_GetError());
+    // Through our own FILE so that the flush and close are checked: a full disk fails there, after the
+    // encoder has already said it wrote everything.
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    if (!fp) {
+        Log::Errorf("render: cannot write {}: {}", path, std::strerror(errno));
+        SDL_FreeSurface(s);
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(fp, SDL_FALSE);
+    bool ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
+    std::string why = ok ? "" : IMG_GetError();
+    if (rw) SDL_RWclose(rw);
+    if (ok && (std::fflush(fp) != 0 || std::ferror(fp))) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (std::fclose(fp) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
+    }
     SDL_FreeSurface(s);
+    if (!ok) {
+        Log::Errorf("render: cannot write {}: {}", path, why);
+        // Leave no half-written picture behind (but never remove a device such as /dev/full).
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    }
     return ok;
 }
 

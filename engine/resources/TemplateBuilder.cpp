@@ -11,6 +11,15 @@
 
 namespace engine {
 namespace {
+// A list field, or an empty list for a field of the wrong kind. Both arms are references: a conditional
+// mixing a reference and a temporary would copy the list (and everything under it) at every level.
+const Json& ListOrEmpty(const Json& field) {
+    static const Json empty = Json::array();
+    return field.is_array() ? field : empty;
+}
+}  // namespace
+
+namespace {
 
 // A template that (indirectly) includes itself would never end.
 constexpr int kMaxNesting = 16;
@@ -108,10 +117,10 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNested(const Json& object, Tem
     }
     // Keep an empty stand-in so the paths of the outer template still hold.
     if (!go) go = std::make_unique<GameObject>(StringField(object, "name", "GameObject"));
-    // The outer template's own fields override the nested root; their links are the outer template's.
-    Json overrides = object;
-    overrides.erase("template");
-    ReadObjectFields(*go, overrides, outer, source, depth + 1);
+    // The outer template's own fields override the nested root; their links are the outer template's. The
+    // "template" field itself is not an object field, so the entry is read as it is (a copy here would copy
+    // the whole subtree once per level).
+    ReadObjectFields(*go, object, outer, source, depth + 1);
     return go;
 }
 
@@ -124,7 +133,7 @@ void TemplateBuilder::ReadObjectFields(GameObject& go, const Json& object, Templ
         ReadGuarded(go.rect(), *it, ctx, source, go, "RectTransform");
     if (auto it = object.find("components"); it != object.end()) {
         if (!it->is_array()) Log::Errorf("template '{}': components of '{}' are not a list", source, go.Path());
-        for (const Json& c : it->is_array() ? *it : Json::array()) {
+        for (const Json& c : ListOrEmpty(*it)) {
             std::string type = c.is_object() ? StringField(c, "type", "") : "";
             if (type.empty()) {
                 Log::Errorf("template '{}': a component of '{}' has no type", source, go.Path());
@@ -145,7 +154,7 @@ void TemplateBuilder::ReadObjectFields(GameObject& go, const Json& object, Templ
     }
     if (auto it = object.find("children"); it != object.end()) {
         if (!it->is_array()) Log::Errorf("template '{}': children of '{}' are not a list", source, go.Path());
-        for (const Json& ch : it->is_array() ? *it : Json::array())
+        for (const Json& ch : ListOrEmpty(*it))
             if (auto child = BuildObject(ch, ctx, source, depth)) go.AddChild(std::move(child));
     }
 }

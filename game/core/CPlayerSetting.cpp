@@ -26,33 +26,60 @@ void CPlayerSetting::Decode(const std::string& text, CPlayerSetting& into) {
     // The date never holds a '#', the name might: split at the last one.
     size_t hash = text.rfind('#');
     std::string jsonPart = hash == std::string::npos ? text : text.substr(0, hash);
-    engine::Json j = engine::Json::parse(jsonPart, nullptr, false);
+    engine::Json j = engine::ParseJsonOrDiscard(jsonPart);
     if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Warningf("stored player settings do not parse; keeping the defaults: {}", jsonPart);
+        engine::Log::Warningf("stored player settings do not parse; keeping the defaults: {}",
+                              engine::Log::Clip(jsonPart));
         return;
     }
     CPlayerSetting read = into;
-    try {
-        read.bMuteMusic = j.value("bMuteMusic", read.bMuteMusic);
-        read.bMuteSound = j.value("bMuteSound", read.bMuteSound);
-        read.bVibrate = j.value("bVibrate", read.bVibrate);
-        read.sName = j.value("sName", read.sName);
-        read.iRoleIconIndex = j.value("iRoleIconIndex", read.iRoleIconIndex);
-        read.iWatchVideoADCount = j.value("iWatchVideoADCount", read.iWatchVideoADCount);
-        read.iContinuousLogin = j.value("iContinuousLogin", read.iContinuousLogin);
-        read.iCumulativeLogin = j.value("iCumulativeLogin", read.iCumulativeLogin);
-        read.iCumScore = j.value("iCumScore", read.iCumScore);
-        read.iCumPlayCount = j.value("iCumPlayCount", read.iCumPlayCount);
-    } catch (const std::exception& e) {
-        engine::Log::Warningf("stored player settings have a field of the wrong kind ({}); keeping the defaults",
-                              e.what());
+    bool bad = false;
+    auto flag = [&](const char* key, bool& field) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        if (it->is_boolean()) field = it->get<bool>();
+        else bad = true;
+    };
+    // Numbers are range-checked before they become ints: 1e300 or 2^40 in a stored record must not turn into
+    // some other number.
+    auto number = [&](const char* key, std::int32_t& field) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        if (it->is_number_integer() && !it->is_number_unsigned()) {
+            auto v = it->get<std::int64_t>();
+            if (v >= INT32_MIN && v <= INT32_MAX) return void(field = static_cast<std::int32_t>(v));
+        } else if (it->is_number_unsigned()) {
+            auto v = it->get<std::uint64_t>();
+            if (v <= static_cast<std::uint64_t>(INT32_MAX)) return void(field = static_cast<std::int32_t>(v));
+        } else if (it->is_number_float()) {
+            double v = it->get<double>();
+            if (v >= INT32_MIN && v <= INT32_MAX) return void(field = static_cast<std::int32_t>(v));
+        }
+        bad = true;
+    };
+    flag("bMuteMusic", read.bMuteMusic);
+    flag("bMuteSound", read.bMuteSound);
+    flag("bVibrate", read.bVibrate);
+    if (auto it = j.find("sName"); it != j.end()) {
+        if (it->is_string()) read.sName = it->get<std::string>();
+        else bad = true;
+    }
+    number("iRoleIconIndex", read.iRoleIconIndex);
+    number("iWatchVideoADCount", read.iWatchVideoADCount);
+    number("iContinuousLogin", read.iContinuousLogin);
+    number("iCumulativeLogin", read.iCumulativeLogin);
+    number("iCumScore", read.iCumScore);
+    number("iCumPlayCount", read.iCumPlayCount);
+    if (bad) {
+        engine::Log::Warningf("stored player settings have a field of the wrong kind or out of range; keeping "
+                              "the defaults: {}", engine::Log::Clip(jsonPart));
         return;
     }
     if (hash != std::string::npos) {
         if (auto when = engine::DateTime::Parse(text.substr(hash + 1)))
             read.lastLoginTime = *when;
         else
-            engine::Log::Warningf("stored last login '{}' does not parse", text.substr(hash + 1));
+            engine::Log::Warningf("stored last login '{}' does not parse", engine::Log::Clip(text.substr(hash + 1)));
     }
     into = read;
 }

@@ -105,17 +105,37 @@ void ScriptMain::Read(const engine::Json& fields, engine::TemplateContext& ctx) 
     ApplySettings(fields);
 }
 
+std::string ScriptMain::CheckSettings(const engine::Json& fields) {
+    if (!fields.is_object()) return "the scene switches are not a JSON object";
+    for (const char* key : {"isCertification", "isAgreement", "isAllAD", "isLogError", "logEnable"}) {
+        auto it = fields.find(key);
+        if (it != fields.end() && !it->is_boolean()) return std::string("'") + key + "' must be true or false";
+    }
+    if (auto it = fields.find("language"); it != fields.end() && !it->is_number_integer() && !it->is_string())
+        return "'language' must be 0, 1, \"Chinese\" or \"English\"";
+    return {};
+}
+
 void ScriptMain::ApplySettings(const engine::Json& fields) {
-    isCertification = fields.value("isCertification", isCertification);
-    isAgreement = fields.value("isAgreement", isAgreement);
-    isAllAD = fields.value("isAllAD", isAllAD);
-    isLogError = fields.value("isLogError", isLogError);
-    logEnable = fields.value("logEnable", logEnable);
+    // Each switch on its own: one of the wrong kind is logged and skipped, the others still apply.
+    auto flag = [&](const char* key, bool& field) {
+        auto it = fields.find(key);
+        if (it == fields.end()) return;
+        if (it->is_boolean()) field = it->get<bool>();
+        else engine::Log::Warningf("scene switch '{}' must be true or false; keeping {}", key, field);
+    };
+    flag("isCertification", isCertification);
+    flag("isAgreement", isAgreement);
+    flag("isAllAD", isAllAD);
+    flag("isLogError", isLogError);
+    flag("logEnable", logEnable);
     if (auto it = fields.find("language"); it != fields.end()) {
         if (it->is_number_integer())
-            language = it->get<int>() == 1 ? Language::English : Language::Chinese;
+            language = it->get<std::int64_t>() == 1 ? Language::English : Language::Chinese;
         else if (it->is_string())
             language = it->get<std::string>() == "English" ? Language::English : Language::Chinese;
+        else
+            engine::Log::Warning("scene switch 'language' must be a number or a name; keeping the default");
     }
 }
 

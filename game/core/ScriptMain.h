@@ -29,6 +29,8 @@ public:
     static StartupHooks& Hooks();
     // Scene switches that a run overrides (--scene-settings): applied over the scene's own values.
     static std::optional<engine::Json>& SettingsOverride();
+    // Why a set of scene switches cannot be used (a switch of the wrong kind), or "" when it can.
+    static std::string CheckSettings(const engine::Json& fields);
     // Forgets the per-process state (a restart in the same process: the QA console and tests).
     static void ResetProcessState();
 

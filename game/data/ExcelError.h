@@ -24,6 +24,7 @@ struct ExcelLocation {
     std::string sheetName;
     int row = -1;
     int column = -1;
+    int warnings = 0;  // warnings given for this sheet so far
 
     static ExcelLocation& Current();
     // The location as text: "DataCH.xlsx, sheet 1 (Dish), row 4, column 8".

@@ -15,8 +15,18 @@ const std::string& At(const ExcelRow& row, int colum) {
     return colum >= 0 && static_cast<size_t>(colum) < row.size() ? row[static_cast<size_t>(colum)] : empty;
 }
 
+// A sheet full of bad cells says so a few times, not once per cell.
+constexpr int kMaxWarningsPerSheet = 20;
+
 void Warn(const char* message) {
-    engine::Log::Warningf("{} ({})", message, ExcelLocation::Current().Describe());
+    ExcelLocation& at = ExcelLocation::Current();
+    ++at.warnings;
+    if (at.warnings > kMaxWarningsPerSheet + 1) return;
+    if (at.warnings == kMaxWarningsPerSheet + 1) {
+        engine::Log::Warningf("more warnings in this sheet are not shown ({})", at.Describe());
+        return;
+    }
+    engine::Log::Warningf("{} ({})", message, at.Describe());
 }
 
 }  // namespace

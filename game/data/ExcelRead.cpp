@@ -1,6 +1,8 @@
 // Opening sheets, walking rows under an end rule, reader dispatch by name, and the font character set.
 #include "game/data/ExcelRead.h"
 
+#include "engine/core/Log.h"
+
 #include <filesystem>
 
 #include "game/data/ExcelError.h"
@@ -74,14 +76,31 @@ void ExcelRead::ForEachRow(const std::string& filePath, int table, EndRule end,
         ~Forget() { at = ExcelLocation{}; }
     } forget{at};
     int position = 0;
+    // The table ends at this row; rows with data after it are not read, which is worth a warning: a blank
+    // line typed into the middle of a table would otherwise drop everything below it without a word.
+    auto warnIfMoreBelow = [&](int r) {
+        for (int later = r + 1; later < rowNum; ++later) {
+            if (ExcelExtensions::IsNullRow(sheet.rows[static_cast<size_t>(later)], columnNum)) continue;
+            at.column = -1;
+            engine::Log::Warningf("row {} ends the table, so the rows from {} on are not read ({})", r, later,
+                                  at.Describe());
+            return;
+        }
+    };
     for (int r = 1; r < rowNum; ++r) {
         const ExcelRow& row = sheet.rows[static_cast<size_t>(r)];
         at.row = r;
         at.column = -1;
         if (end == EndRule::StopAtKey) {
-            if (row.empty() || row[0].empty()) break;
+            if (row.empty() || row[0].empty()) {
+                warnIfMoreBelow(r);
+                break;
+            }
         } else if (ExcelExtensions::IsNullRow(row, columnNum)) {
-            if (end == EndRule::Stop) break;
+            if (end == EndRule::Stop) {
+                warnIfMoreBelow(r);
+                break;
+            }
             continue;
         }
         build(row, position++);

@@ -1,5 +1,7 @@
 // The table readers: which sheet, which column feeds which field, and how each table ends.
+#include <climits>
 #include <cmath>
+#include <map>
 
 #include "game/data/DataTool.h"
 #include "game/data/ExcelError.h"
@@ -15,13 +17,30 @@ using End = ExcelRead::EndRule;
 
 const std::string& Text(const ExcelRow& row, int c) { return X::Cell(row, c); }
 float Percent(const ExcelRow& row, int c) { return static_cast<float>(X::ToInt(row, c)) / 100.0f; }
-// Halves away from zero: 12.5 -> 13, -12.5 -> -13.
-int RoundedFloat(const ExcelRow& row, int c) { return static_cast<int>(std::lround(X::ToFloat(row, c))); }
+// Halves away from zero: 12.5 -> 13, -12.5 -> -13. A number too large for the field stops the bake: cast
+// down it would come out as some other, maybe negative, price.
+int RoundedFloat(const ExcelRow& row, int c) {
+    double v = std::round(static_cast<double>(X::ToFloat(row, c)));
+    if (!(v >= INT32_MIN && v <= INT32_MAX))
+        ExcelLocation::Current().Fail("the number '" + Text(row, c) + "' is too large for this column");
+    return static_cast<int>(v);
+}
 
+// `idColumn`: the column holding the record's id, which must not repeat (the game looks records up by it);
+// -1 for tables without one.
 template <class T>
-std::vector<T> Read(const std::string& filePath, int sheet, End end, T (*build)(const ExcelRow&, int)) {
+std::vector<T> Read(const std::string& filePath, int sheet, End end, T (*build)(const ExcelRow&, int),
+                    int idColumn = -1) {
     std::vector<T> records;
+    std::map<std::string, int> seen;  // id -> row
     ExcelRead::ForEachRow(filePath, sheet, end, [&](const ExcelRow& row, int position) {
+        if (idColumn >= 0) {
+            const std::string& id = Text(row, idColumn);
+            ExcelLocation& at = ExcelLocation::Current();
+            if (auto [it, added] = seen.emplace(id, at.row); !added && !id.empty())
+                at.Fail("the id '" + id + "' is already used in row " + std::to_string(it->second) + " (" +
+                        ExcelColumnName(idColumn) + std::to_string(it->second + 1) + ")");
+        }
         records.push_back(build(row, position));
     });
     return records;
@@ -66,7 +85,7 @@ std::vector<RestaurantData> ExcelRead::GetRestaurant(const std::string& filePath
         d.rubishCost = X::ToInt(row, 11);
         d.seedRate = X::ToFloatArray(row, 12, ',').value_or(std::vector<float>{});
         return d;
-    });
+    }, 0);
 }
 
 std::vector<DishData> ExcelRead::GetDish(const std::string& filePath) {
@@ -94,7 +113,7 @@ std::vector<DishData> ExcelRead::GetDish(const std::string& filePath) {
         d.unlockCurrency = DataTool::StringToCurrency(Text(row, 23));
         d.unlockPrice = X::ToInt(row, 24);
         return d;
-    });
+    }, 1);
 }
 
 std::vector<DecorationPartData> ExcelRead::GetDecorationPartData(const std::string& filePath) {
@@ -127,7 +146,7 @@ std::vector<DecorationData> ExcelRead::GetDecoration(const std::string& filePath
         d.funcValue = Percent(row, 11);
         d.icon = Text(row, 12);
         return d;
-    });
+    }, 0);
 }
 
 std::vector<StaffData> ExcelRead::GetStaff(const std::string& filePath) {
@@ -162,7 +181,7 @@ std::vector<StaffData> ExcelRead::GetStaff(const std::string& filePath) {
         d.cloth = Text(row, 20);
         d.typeIcon = X::ToInt(row, 21);
         return d;
-    });
+    }, 0);
 }
 
 std::vector<GuestData> ExcelRead::GetGuest(const std::string& filePath) {
@@ -173,7 +192,7 @@ std::vector<GuestData> ExcelRead::GetGuest(const std::string& filePath) {
         d.orderNum = X::ToIntArray(row, 2, ',').value_or(std::vector<int>{});
         d.res = Text(row, 3);
         return d;
-    });
+    }, 0);
 }
 
 std::vector<TaskData> ExcelRead::GetTask(const std::string& filePath) {
@@ -186,7 +205,7 @@ std::vector<TaskData> ExcelRead::GetTask(const std::string& filePath) {
         d.currency = DataTool::StringToCurrency(Text(row, 4));
         d.currencyNum = X::ToInt(row, 5);
         return d;
-    });
+    }, 0);
 }
 
 std::vector<OnLineData> ExcelRead::GetOnLineAward(const std::string& filePath) {
@@ -197,7 +216,7 @@ std::vector<OnLineData> ExcelRead::GetOnLineAward(const std::string& filePath) {
         d.currency = DataTool::StringToCurrency(Text(row, 2));
         d.num = X::ToInt(row, 3);
         return d;
-    });
+    }, 0);
 }
 
 std::vector<PayAwardData> ExcelRead::GetPayAward(const std::string& filePath) {
@@ -230,7 +249,7 @@ std::vector<ClothData> ExcelRead::GetCloth(const std::string& filePath) {
         d.icon = Text(row, 2);
         d.service = X::ToInt(row, 3);
         return d;
-    });
+    }, 0);
 }
 
 std::vector<SignInData> ExcelRead::GetSignIn(const std::string& filePath) {
@@ -253,7 +272,7 @@ std::vector<CropData> ExcelRead::GetCrop(const std::string& filePath) {
         d.sold = X::ToInt(row, 4);
         d.award = X::ToInt(row, 5);
         return d;
-    });
+    }, 2);
 }
 
 std::vector<LanguageData> ExcelRead::GetLanguageData(const std::string& filePath) {

@@ -11,7 +11,7 @@ struct ExcelTable {
     std::string sheetName;
     int columnNum = 0;  // one past the rightmost cell in any row
     int rowNum = 0;     // one past the last row
-    std::vector<ExcelRow> rows;  // rowNum rows, each columnNum cells
+    std::vector<ExcelRow> rows;  // rowNum rows, each as long as its last non-empty cell (read past it: empty)
 };
 
 }  // namespace game

@@ -14,8 +14,10 @@ engine::Json RecordSets::LoadArray(const std::string& path) {
     std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) throw RecordSetError("record set " + path + " is missing or cannot be read under " +
                                     engine::Resources::Root().string());
-    engine::Json json = engine::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_array()) throw RecordSetError("record set " + path + " is not a JSON array");
+    engine::Json json = engine::ParseJsonOrDiscard(*text);
+    if (json.is_discarded() || !json.is_array())
+        throw RecordSetError("record set " + path + " is not a JSON array (or nests deeper than " +
+                             std::to_string(engine::kMaxJsonDepth) + " levels)");
     return json;
 }
 

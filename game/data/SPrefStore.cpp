@@ -54,7 +54,7 @@ std::int64_t SPrefStore::GetLong(std::string_view key, std::int64_t defaultValue
     if (!HasKey(key)) return defaultValue;
     std::string text = GetString(key);
     if (auto value = NumberText::ParseInt64(text)) return *value;
-    engine::Log::Warningf("stored number '{}' under '{}' does not parse; using {}", text, key, defaultValue);
+    engine::Log::Warningf("stored number '{}' under '{}' does not parse; using {}", engine::Log::Clip(text), key, defaultValue);
     return defaultValue;
 }
 
@@ -69,7 +69,7 @@ engine::DateTime SPrefStore::GetDateTime(std::string_view key, engine::DateTime 
     if (!HasKey(key)) return defaultValue;
     std::string text = GetString(key);
     if (auto ticks = ParseTicks(text)) return *ticks;
-    engine::Log::Warningf("stored date-time '{}' under '{}' does not parse; using the default", text, key);
+    engine::Log::Warningf("stored date-time '{}' under '{}' does not parse; using the default", engine::Log::Clip(text), key);
     return defaultValue;
 }
 
@@ -107,7 +107,7 @@ std::vector<std::int32_t> SPrefStore::GetIntArray(std::string_view key, std::str
     std::string text = stored ? GetString(key) : std::string(defaultValue);
     if (parse(text, result)) return result;
     if (stored) {
-        engine::Log::Warningf("stored numbers '{}' under '{}' do not parse; using the default", text, key);
+        engine::Log::Warningf("stored numbers '{}' under '{}' do not parse; using the default", engine::Log::Clip(text), key);
         if (parse(defaultValue, result)) return result;
     }
     engine::Log::Warningf("default numbers '{}' for '{}' do not parse; using none", defaultValue, key);
@@ -146,9 +146,9 @@ void SPrefStore::SetBoolArray(std::string_view key, const std::vector<bool>& val
 std::optional<engine::Json> SPrefStore::GetJson(std::string_view key) {
     if (!HasKey(key)) return std::nullopt;
     std::string text = GetString(key);
-    engine::Json json = engine::Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    engine::Json json = engine::ParseJsonOrDiscard(text);
     if (json.is_discarded()) {
-        engine::Log::Warningf("stored record under '{}' is not JSON; using the default", key);
+        engine::Log::Warningf("stored record under '{}' is not JSON (or nests too deep); using the default", key);
         return std::nullopt;
     }
     return json;

@@ -26,17 +26,18 @@ public:
     static engine::Prefs& Store();
 
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
-    static void DeleteAll() { Store().DeleteAll(); }
-    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+    static bool DeleteAll() { return Store().DeleteAll(); }
+    static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
 
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) {
         return Store().GetInt(key, defaultValue);
     }
-    static void SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
+    // False when the file refused the write (the value is still held; see Prefs).
+    static bool SetInt(std::string_view key, std::int32_t value) { return Store().SetInt(key, value); }
     static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
         return Store().GetString(key, defaultValue);
     }
-    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static bool SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
 
     static bool GetBool(std::string_view key, bool defaultValue = false);
     static void SetBool(std::string_view key, bool value);

@@ -17,6 +17,30 @@ namespace {
 constexpr int kMaxRows = 1048576;  // a spreadsheet's own limits
 constexpr int kMaxColumns = 16384;
 constexpr zip_uint64_t kMaxPartSize = 256u << 20;
+// Our biggest table has a few hundred rows; a sheet with data past this row is a mistake (or a zip bomb), and
+// reading it would take minutes of warnings.
+constexpr int kMaxTableRows = 10000;
+
+bool ValidUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0)) return false;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past the last code point are not UTF-8 either.
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
+            (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+            return false;
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return true;
+}
 
 std::string_view LocalName(const char* name) {
     std::string_view s = name;
@@ -231,8 +255,15 @@ ExcelTable XlsxWorkbook::ReadSheet(int index) {
             if (!n || *n < 1 || *n > kMaxRows)
                 throw ExcelError(fileName_, index, sheet.name, -1, -1, std::string("bad row number '") + r.value() + "'");
             rowIndex = *n - 1;
+            // Rows come in order; a repeated or earlier number would silently replace a row already read.
+            if (rowIndex < nextRow)
+                throw ExcelError(fileName_, index, sheet.name, rowIndex, -1,
+                                 "row number " + std::to_string(*n) + " appears again (or out of order)");
         }
         nextRow = rowIndex + 1;
+        if (rowIndex >= kMaxTableRows && row.child("c"))
+            throw ExcelError(fileName_, index, sheet.name, rowIndex, -1,
+                             "data past row " + std::to_string(kMaxTableRows) + ": no table of the game is this long");
         int nextColumn = 0;
         ForChildren(row, "c", [&](pugi::xml_node c) {
             int column = nextColumn, refRow = rowIndex;
@@ -264,6 +295,8 @@ ExcelTable XlsxWorkbook::ReadSheet(int index) {
                 auto number = NumberText::ParseDouble(value);
                 text = number ? NumberText::CellNumber(*number) : std::string(value);
             }
+            if (!ValidUtf8(text))
+                throw ExcelError(fileName_, index, sheet.name, rowIndex, column, "the cell's text is not valid UTF-8");
             if (!text.empty()) cells.push_back({rowIndex, column, std::move(text)});
         });
     });
@@ -274,9 +307,14 @@ ExcelTable XlsxWorkbook::ReadSheet(int index) {
         table.rowNum = std::max(table.rowNum, cell.row + 1);
         table.columnNum = std::max(table.columnNum, cell.column + 1);
     }
-    table.rows.assign(static_cast<size_t>(table.rowNum), ExcelRow(static_cast<size_t>(table.columnNum)));
-    for (Cell& cell : cells)
-        table.rows[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = std::move(cell.text);
+    // Each row only as long as its own last cell: one stray cell in column XFD must not make every row
+    // sixteen thousand cells wide.
+    table.rows.assign(static_cast<size_t>(table.rowNum), ExcelRow());
+    for (Cell& cell : cells) {
+        ExcelRow& row = table.rows[static_cast<size_t>(cell.row)];
+        if (row.size() <= static_cast<size_t>(cell.column)) row.resize(static_cast<size_t>(cell.column) + 1);
+        row[static_cast<size_t>(cell.column)] = std::move(cell.text);
+    }
     return table;
 }
 

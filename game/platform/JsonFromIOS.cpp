@@ -6,7 +6,7 @@
 namespace game {
 
 std::optional<JsonFromIOS> JsonFromIOS::Parse(const std::string& json) {
-    engine::Json j = engine::Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    engine::Json j = engine::ParseJsonOrDiscard(json);
     if (!j.is_object()) return std::nullopt;
     JsonFromIOS v;
     auto text = [&](const char* key, std::string& out) {

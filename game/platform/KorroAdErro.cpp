@@ -6,7 +6,7 @@
 namespace game {
 
 std::optional<KorroAdErro> KorroAdErro::Parse(const std::string& json) {
-    engine::Json j = engine::Json::parse(json, nullptr, /*allow_exceptions=*/false);
+    engine::Json j = engine::ParseJsonOrDiscard(json);
     if (!j.is_object()) return std::nullopt;
     KorroAdErro e;
     auto text = [&](const char* key, std::string& out) {

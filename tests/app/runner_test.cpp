@@ -29,6 +29,8 @@ TEST(RunnerTest, CommandLineFlagsAndTheirErrors) {
     // A profile of its own: two test runs on one machine must not meet at the profile lock.
     lktest::TempProfile profile;
     const std::string withProfile = "--headless --frames=2 --clock 2024-05-01T09:30:00 --profile " + profile.dir;
+    lktest::TempProfile emptyFolder;
+    const std::string emptyRes = "--headless --frames 0 --res " + emptyFolder.dir;
     struct Case {
         const char* args;
         int code;
@@ -38,7 +40,8 @@ TEST(RunnerTest, CommandLineFlagsAndTheirErrors) {
         {"--headless --frames 3", 0, "headless run: 3 frames"},
         {"--headless --seconds 0.1 --seed 7", 0, "headless run: 6 frames"},
         {withProfile.c_str(), 0, "2 frames"},
-        {"--headless --frames 0 --res /nonexistent", 0, "empty scene"},
+        {"--headless --frames 0 --res /nonexistent", 2, "the resource folder '/nonexistent' does not exist"},
+        {emptyRes.c_str(), 2, "is empty: nothing to run"},
         {"--bogus", 2, "unknown option '--bogus'"},
         {"--frames", 2, "--frames needs a value"},
         {"--frames -4", 2, "--frames needs a whole number"},

@@ -34,6 +34,11 @@ public:
         sheets_.push_back({std::move(name), std::move(rows)});
         return *this;
     }
+    // A sheet written as given: `sheetData` is the XML inside <sheetData> (rows as a broken writer would).
+    XlsxBuilder& RawSheet(std::string name, std::string sheetData) {
+        sheets_.push_back({std::move(name), {}, std::move(sheetData)});
+        return *this;
+    }
     // Empty sheets up to (not including) `index`, so a table lands at its sheet index.
     XlsxBuilder& PadTo(int index) {
         while (static_cast<int>(sheets_.size()) < index) Sheet("Sheet" + std::to_string(sheets_.size()), {});
@@ -43,7 +48,10 @@ public:
     void Save(const std::string& path) const {
         std::vector<std::string> shared;
         std::vector<std::string> sheetXml;
-        for (const auto& s : sheets_) sheetXml.push_back(SheetXml(s.rows, shared));
+        for (const auto& s : sheets_)
+            sheetXml.push_back(s.raw.empty() ? SheetXml(s.rows, shared)
+                                             : R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+                                                   s.raw + "</sheetData></worksheet>");
 
         int err = 0;
         zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -108,6 +116,7 @@ private:
     struct SheetDef {
         std::string name;
         XRows rows;
+        std::string raw;
     };
 
     static std::string ColumnName(size_t c) {

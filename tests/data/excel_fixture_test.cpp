@@ -21,6 +21,8 @@ TEST_P(ExcelFixture, ReadsTheSameCellsAsOtherReaders) {
         {"text", "number", "more"}, {"硬币", "12.5", "1"}, {"1,2000", "-3", "0.001"}, {"rich text", "0.3", "TRUE"},
         {"ab", "123456789", ""},    {"", "", ""},         {"硬币,100,30%;粮票,5,05%", "", "2000"},
     };
+    // Rows end at their last cell; read as a grid, the gaps are empty texts.
+    for (auto& row : t.rows) row.resize(static_cast<size_t>(columns));
     EXPECT_EQ(t.rows, expected);
     EXPECT_EQ(game::ExcelExtensions::ToInt(t.rows[6], 2), 2000);
     EXPECT_FLOAT_EQ(game::ExcelExtensions::ToFloat(t.rows[1], 1), 12.5f);

@@ -1,0 +1,143 @@
+// The preference store under passing faults: an intact store is never moved aside, refused writes are held
+// and written later, and numbers the store cannot hold as asked read as the caller's default.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/TempProfile.h"
+#include "engine/core/LogCapture.h"
+#include "engine/platform/Prefs.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Prefs;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A second connection of another program, holding the file's write lock until it goes.
+struct ForeignLock {
+    sqlite3* db = nullptr;
+    explicit ForeignLock(const std::string& path) {
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~ForeignLock() {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+
+void MakeStore(const std::string& dir) {
+    auto opened = Prefs::Open(dir);
+    ASSERT_EQ(opened.status, Prefs::OpenStatus::Ok) << opened.message;
+    opened.prefs->SetInt("progress", 42);
+}
+
+TEST(PrefsFaults, AStoreThatCannotBeOpenedNowIsLeftAloneAndRefused) {
+    struct Case {
+        const char* name;
+        void (*fault)(const std::string& dir);
+    };
+    const Case cases[] = {
+        {"a folder where the log file goes",
+         [](const std::string& dir) { fs::create_directory(fs::path(dir) / "prefs.db-wal"); }},
+        {"another program holds the file in exclusive mode", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lktest::TempProfile profile;
+        MakeStore(profile.dir);
+        fs::path file = fs::path(profile.dir) / Prefs::kFileName;
+        sqlite3* foreign = nullptr;
+        if (c.fault) {
+            c.fault(profile.dir);
+        } else {
+            sqlite3_open(file.c_str(), &foreign);
+            sqlite3_exec(foreign, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('x', 1)",
+                         nullptr, nullptr, nullptr);
+        }
+        std::string before = ReadFile(file);
+        LogCapture log;
+        {
+        auto opened = Prefs::Open(profile.dir);
+        EXPECT_EQ(opened.status, Prefs::OpenStatus::Failed) << opened.message;
+        EXPECT_EQ(opened.prefs, nullptr);
+        EXPECT_TRUE(opened.movedAside.empty());
+        EXPECT_NE(opened.message.find(profile.dir), std::string::npos) << opened.message;
+        EXPECT_EQ(ReadFile(file), before) << "the intact store stays where it is";
+        for (const auto& entry : fs::directory_iterator(profile.dir))
+            EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+        }
+        if (foreign) {
+            sqlite3_exec(foreign, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(foreign);
+        } else {
+            fs::remove(fs::path(profile.dir) / "prefs.db-wal");
+        }
+        auto again = Prefs::Open(profile.dir);
+        ASSERT_EQ(again.status, Prefs::OpenStatus::Ok) << again.message;
+        EXPECT_EQ(again.prefs->GetInt("progress"), 42) << "the progress is still there once the fault passes";
+    }
+}
+
+TEST(PrefsFaults, RefusedWritesAreHeldTheFailureIsToldOnceAndTheyAreWrittenLater) {
+    lktest::TempProfile profile;
+    MakeStore(profile.dir);
+    auto opened = Prefs::Open(profile.dir);
+    ASSERT_EQ(opened.status, Prefs::OpenStatus::Ok);
+    Prefs& p = *opened.prefs;
+    int told = 0;
+    p.SetOnWritesFailing([&](const std::string&) { ++told; });
+    {
+        ForeignLock lock((fs::path(profile.dir) / Prefs::kFileName).string());
+        LogCapture log;
+        EXPECT_FALSE(p.SetInt("coins", 100));
+        EXPECT_TRUE(p.writesFailing());
+        EXPECT_EQ(p.GetInt("coins"), 100) << "the game plays on with the value";
+        EXPECT_FALSE(p.SetInt("coins", 150));
+        EXPECT_FALSE(p.SetString("name", "聚香居"));
+        EXPECT_FALSE(p.DeleteKey("progress"));
+        EXPECT_EQ(told, 1) << "told once, not on every write";
+        EXPECT_FALSE(p.HasKey("progress"));
+    }
+    EXPECT_TRUE(p.SetInt("level", 3)) << "the file takes writes again";
+    EXPECT_FALSE(p.writesFailing());
+    opened.prefs.reset();
+    auto reopened = Prefs::Open(profile.dir);
+    ASSERT_EQ(reopened.status, Prefs::OpenStatus::Ok);
+    EXPECT_EQ(reopened.prefs->GetInt("coins"), 150);
+    EXPECT_EQ(reopened.prefs->GetString("name"), "聚香居");
+    EXPECT_EQ(reopened.prefs->GetInt("level"), 3);
+    EXPECT_FALSE(reopened.prefs->HasKey("progress"));
+}
+
+TEST(PrefsFaults, IntegersBeyond32BitsReadAsTheDefault) {
+    lktest::TempProfile profile;
+    MakeStore(profile.dir);
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open((fs::path(profile.dir) / Prefs::kFileName).c_str(), &db);
+        sqlite3_exec(db,
+                     "INSERT OR REPLACE INTO prefs VALUES('wide', 4294967297), ('low', -2147483649),"
+                     "('edge', 2147483647)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    auto opened = Prefs::Open(profile.dir);
+    ASSERT_EQ(opened.status, Prefs::OpenStatus::Ok);
+    LogCapture log;
+    EXPECT_EQ(opened.prefs->GetInt("wide", 0), 0) << "4294967297 must not read as 1";
+    EXPECT_EQ(opened.prefs->GetInt("low", 5), 5);
+    EXPECT_EQ(opened.prefs->GetInt("edge"), 2147483647);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "out of range"));
+}
+
+}  // namespace
