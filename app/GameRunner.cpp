@@ -189,6 +189,8 @@ int GameRunner::RunWindowed(AppSession& app) {
             if (std::getline(std::cin, line)) {
                 std::string error = console.ExecuteLine(line);
                 std::puts(error.empty() ? "ok" : error.c_str());
+                // A tester's pipe or log file sees each reply as it comes, not at exit.
+                std::fflush(stdout);
             }
             last = SDL_GetPerformanceCounter();  // the time spent typing is not game time
         }

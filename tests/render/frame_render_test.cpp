@@ -168,6 +168,11 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     bar->SetSpriteByName("red");
     bar->type = Image::Type::Filled;
     bar->setFillAmount(0.25f);
+    // A bordered sprite fills sliced: the filled part ends in the sprite's own border, not a stretched cut.
+    auto* roundBar = PlaceImage("RoundBar", canvasGo, 300, 700, 400, 100, Color::White());
+    roundBar->SetSpriteByName("frame");
+    roundBar->type = Image::Type::Filled;
+    roundBar->setFillAmount(0.5f);
     auto* radial = PlaceImage("Radial", canvasGo, 540, 400, 400, 400, Color::White());
     radial->SetSpriteByName("green");
     radial->type = Image::Type::Filled;
@@ -199,6 +204,10 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     // Horizontal fill from the left: the first quarter only.
     EXPECT_TRUE(Near(At(620, 1000), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(At(760, 1000), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(104, 700), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(200, 700), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(296, 700), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(320, 700), {0, 0, 0, 255}));
     // Radial quarter from the top clockwise covers the upper-right quadrant only.
     EXPECT_TRUE(Near(At(640, 500), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(440, 500), {0, 0, 0, 255}));
