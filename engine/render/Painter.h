@@ -1,6 +1,8 @@
 // Draws textured and filled quads given in an object's own space onto the device, through the viewport and
 // clip.
 #pragma once
+#include <SDL_rect.h>
+
 #include <optional>
 #include <vector>
 
@@ -44,6 +46,19 @@ public:
 
     // Count of draw calls issued (bench and tests).
     int drawCalls() const { return drawCalls_; }
+
+    // One copy or fill as it went to SDL, so a bench can replay a frame with plain SDL calls.
+    struct Issued {
+        SDL_Texture* texture = nullptr;  // null: a filled rectangle
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        float angle = 0;
+        bool flip = false;
+        bool rotated = false;  // went through SDL_RenderCopyExF
+        Color color;
+    };
+    // When set, every copy and axis-aligned fill is also appended here (bench only).
+    static inline std::vector<Issued>* record = nullptr;
 
 private:
     RenderDevice& device_;

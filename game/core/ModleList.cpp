@@ -22,6 +22,7 @@
 #include "game/economy/packs/PayAward.h"
 #include "game/economy/staff/Cloth.h"
 #include "game/economy/staff/Staff.h"
+#include "game/sim/guests/DGuest.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void ModleList::Create() {
     DataManager::AddModle<Staff>();
     DataManager::AddModle<Cloth>();
     DataManager::AddModle<Dish>();
+    DataManager::AddModle<DGuest>();
     DataManager::AddModle<PayAward>();
 }
 
