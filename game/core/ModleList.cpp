@@ -22,6 +22,7 @@
 #include "game/economy/packs/PayAward.h"
 #include "game/economy/staff/Cloth.h"
 #include "game/economy/staff/Staff.h"
+#include "game/economy/tasks/D_Task.h"
 #include "game/sim/guests/DGuest.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void ModleList::Create() {
     DataManager::AddModle<Staff>();
     DataManager::AddModle<Cloth>();
     DataManager::AddModle<Dish>();
+    DataManager::AddModle<D_Task>();
     DataManager::AddModle<DGuest>();
     DataManager::AddModle<PayAward>();
 }

@@ -6,28 +6,30 @@
 namespace game {
 namespace {
 
-const bool kRoomHooksSet = [] {
+// Run at every boot (a test that clears the start-up seams gets them back); fills only empty seams.
+void Install() {
     StartupHooks& h = StartupHooks::Get();
-    h.initRooms = [] {
+    StartupHooks::Fill<void()>(h.initRooms, [] {
         if (RoomMgr* m = RoomMgr::Inst()) m->OnInit();
-    };
-    h.showOutdoorRoom = [] {
+    });
+    StartupHooks::Fill<void()>(h.showOutdoorRoom, [] {
         if (RoomMgr* m = RoomMgr::Inst()) {
             m->OpenRoom(Room::OutDoor);
             m->SetScrollState(false);
         }
-    };
-    h.showHallRoom = [] {
+    });
+    StartupHooks::Fill<void()>(h.showHallRoom, [] {
         if (RoomMgr* m = RoomMgr::Inst()) {
             m->OpenRoom(Room::HouseIn);
             m->AddAllUpgradeEvent();
         }
-    };
-    h.initGuests = [] {
+    });
+    StartupHooks::Fill<void()>(h.initGuests, [] {
         if (OrderMgr* m = OrderMgr::Inst()) m->InitGuest(3);
-    };
-    return true;
-}();
+    });
+}
+
+const bool kRoomHooksSet = StartupHooks::AddInstaller(&Install);
 
 }  // namespace
 }  // namespace game

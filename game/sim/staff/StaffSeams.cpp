@@ -11,15 +11,21 @@
 namespace game {
 namespace {
 
-const bool installed = [] {
+// The start-up seams are filled at every boot (a test that clears them gets them back), only when empty.
+void InstallStartup() {
     StartupHooks& start = StartupHooks::Get();
-    start.initStaff = [] {
+    StartupHooks::Fill<void()>(start.initStaff, [] {
         if (StaffMgr* mgr = StaffMgr::Inst()) mgr->OnInit();
         if (BackyardVisitors* yard = BackyardVisitors::Inst()) yard->OnInit();
-    };
-    start.rubbishGuideState = [] {
+    });
+    StartupHooks::Fill<void()>(start.rubbishGuideState, [] {
         if (RubbishMgr* mgr = RubbishMgr::Inst()) mgr->isGuidePass = GuidePassed(RubbishMgr::kGuideId);
-    };
+    });
+}
+
+const bool startupInstalled = StartupHooks::AddInstaller(&InstallStartup);
+
+const bool installed = [] {
 
     EconomyHooks& economy = EconomyHooks::Get();
     economy.onStaffUnlock = [](const std::string& id) {
