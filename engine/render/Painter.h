@@ -1,6 +1,8 @@
 // Draws textured and filled quads given in an object's own space onto the device, through the viewport and
 // clip.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,7 +20,9 @@ class Texture;
 
 class Painter {
 public:
-    Painter(RenderDevice& device, const Viewport& viewport);
+    // A hashing painter draws nothing: it only folds every call into hash(), so a frame can be compared
+    // with the last one before paying for it.
+    Painter(RenderDevice& device, const Viewport& viewport, bool hashOnly = false);
 
     RenderDevice& device() const { return device_; }
     const Viewport& viewport() const { return viewport_; }
@@ -44,8 +48,17 @@ public:
 
     // Count of draw calls issued (bench and tests).
     int drawCalls() const { return drawCalls_; }
+    bool hashOnly() const { return hashOnly_; }
+    uint64_t hash() const { return hash_; }
 
 private:
+    void Mix(const void* data, size_t bytes);
+    template <class T>
+    void Mix(const T& value) {
+        Mix(&value, sizeof value);
+    }
+    bool hashOnly_ = false;
+    uint64_t hash_ = 1469598103934665603ull;
     RenderDevice& device_;
     Viewport viewport_;
     Affine2D toScreen_;
