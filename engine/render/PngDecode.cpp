@@ -5,32 +5,32 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 namespace engine {
 
-SDL_Surface* DecodePngArgb(const std::string& path, std::string& error) {
+bool DecodePngInto(const std::string& path, const std::function<uint8_t*(int w, int h, int& pitch)>& target,
+                   std::string& error) {
     FILE* fp = std::fopen(path.c_str(), "rb");
     if (!fp) {
         error = "cannot open the file";
-        return nullptr;
+        return false;
     }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    SDL_Surface* volatile surface = nullptr;
     if (!png || !info) {
         if (png) png_destroy_read_struct(&png, nullptr, nullptr);
         std::fclose(fp);
         error = "out of memory";
-        return nullptr;
+        return false;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         std::fclose(fp);
-        if (surface) SDL_FreeSurface(surface);
         error = "not a readable PNG";
-        return nullptr;
+        return false;
     }
     png_init_io(png, fp);
     png_read_info(png, info);
@@ -47,22 +47,66 @@ SDL_Surface* DecodePngArgb(const std::string& path, std::string& error) {
     png_set_bgr(png);
     int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32,
-                                             SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
+    int pitch = 0;
+    uint8_t* pixels = target(static_cast<int>(w), static_cast<int>(h), pitch);
+    if (!pixels) {
         png_destroy_read_struct(&png, &info, nullptr);
         std::fclose(fp);
-        error = SDL_GetError();
-        return nullptr;
+        error = "no room for the pixels";
+        return false;
     }
     std::vector<png_bytep> rows(h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        rows[y] = static_cast<png_bytep>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels + static_cast<size_t>(y) * pitch;
     for (int pass = 0; pass < passes; ++pass) png_read_rows(png, rows.data(), nullptr, h);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(fp);
+    return true;
+}
+
+SDL_Surface* DecodePngArgb(const std::string& path, std::string& error) {
+    SDL_Surface* surface = nullptr;
+    bool ok = DecodePngInto(
+        path,
+        [&surface](int w, int h, int& pitch) -> uint8_t* {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!surface) return nullptr;
+            pitch = surface->pitch;
+            return static_cast<uint8_t*>(surface->pixels);
+        },
+        error);
+    if (!ok && surface) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
     return surface;
+}
+
+bool EncodePng(std::FILE* out, SDL_Surface* surface, bool rgba, std::string& error) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        if (png) png_destroy_write_struct(&png, nullptr);
+        error = "out of memory";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        error = "the PNG encoder failed";
+        return false;
+    }
+    png_init_io(png, out);
+    // Screenshots are many and large: a light compression writes them several times faster.
+    png_set_compression_level(png, 3);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w), static_cast<png_uint_32>(surface->h), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (!rgba) png_set_bgr(png);  // ARGB8888 sits in memory as B, G, R, A
+    for (int y = 0; y < surface->h; ++y)
+        png_write_row(png, static_cast<png_const_bytep>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace engine

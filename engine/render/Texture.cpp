@@ -90,6 +90,34 @@ void Texture::MarkDirty(int x, int y, int w, int h) {
     dirtyY1_ = std::max(dirtyY1_, y + h);
 }
 
+bool Texture::DecodeIntoTexture(RenderDevice& device) {
+    // The software renderer keeps a texture as plain pixels: decode straight into them.
+    SDL_Texture* t = nullptr;
+    void* locked = nullptr;
+    std::string error;
+    bool ok = DecodePngInto(
+        path_,
+        [&](int w, int h, int& pitch) -> uint8_t* {
+            t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!t || SDL_LockTexture(t, nullptr, &locked, &pitch) != 0) return nullptr;
+            width_ = w;
+            height_ = h;
+            return static_cast<uint8_t*>(locked);
+        },
+        error);
+    if (locked) SDL_UnlockTexture(t);
+    if (!ok) {
+        if (t) SDL_DestroyTexture(t);
+        return false;  // the general path tries SDL_image
+    }
+    texture_ = t;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    deviceSerial_ = device.serial();
+    dirtyX0_ = dirtyX1_ = 0;
+    return true;
+}
+
 bool Texture::UploadSome(RenderDevice& device, int rows) {
     if (uploaded() && deviceSerial_ == device.serial()) return true;
     if (!staging_) {
@@ -162,6 +190,8 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     if (failed_) return nullptr;
     SDL_Surface* src = surface_;
     if (!src && path_.empty()) return nullptr;  // a one-upload surface already went to another device
+    if (!src && !pending_.valid() && device.kind() == RenderDevice::Kind::Software && DecodeIntoTexture(device))
+        return texture_;
     if (!src) {
         if (pending_.valid()) {
             src = pending_.get();  // waits only when the worker has not finished yet

@@ -47,6 +47,7 @@ public:
 
 private:
     Texture() = default;
+    bool DecodeIntoTexture(RenderDevice& device);
     void Release();
     std::string path_;
     SDL_Surface* surface_ = nullptr;
