@@ -195,7 +195,6 @@ int GameRunner::RunWindowed(AppSession& app) {
         return RunHeadless(app);
     }
     engine::GameSession& session = *app.session();
-    engine::AudioSystem::Instance().OpenMixer();
     engine::FrameRenderer renderer(session.engine(), device.get());
     // An unchanged frame is not drawn again: the window keeps showing the last one.
     renderer.setSkipUnchanged(true);
@@ -245,6 +244,8 @@ int GameRunner::RunWindowed(AppSession& app) {
         last = start;
         if (f == 0) {
             trace.FirstFrame();
+            // Nothing plays before the launch bar ends: the audio device opens after the first frame.
+            engine::AudioSystem::Instance().OpenMixer();
             // The launch screen is up: the texts the game will show warm a slice a frame behind the bar.
             game::GlyphWarmup::Start();
             warming = true;
