@@ -83,6 +83,7 @@ long GameRunner::FrameBudget() const {
 int GameRunner::Run() {
     AppSession::Config config;
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
+    engine::Log::Infof("resources: {}", config.resRoot.string());
     // A resource folder that is missing or empty is a typo or a broken install, not a game to run.
     {
         std::error_code ec;

@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "GameRunner.h"
+#include "InstallPaths.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         case CommandLine::Outcome::Run: break;
     }
     try {
-        return GameRunner(args, LK_DEFAULT_RES_DIR).Run();
+        return GameRunner(args, InstallPaths::ResourceDir(LK_DEFAULT_RES_DIR)).Run();
     } catch (const std::exception& e) {
         engine::Log::Errorf("lantern-kitchen stopped: {}", e.what());
         return 1;

@@ -12,3 +12,8 @@ target_link_libraries(engine PUBLIC Threads::Threads)
 # Atlas pages are decoded with libpng straight into the renderer's pixel format, on worker threads.
 find_package(PNG REQUIRED)
 target_link_libraries(engine PUBLIC PNG::PNG)
+# Platform: HTTP (libcurl's multi interface), regular expressions (PCRE2, 8-bit code units in UTF mode) and MD5.
+find_package(CURL REQUIRED)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+find_package(OpenSSL REQUIRED)
+target_link_libraries(engine PUBLIC CURL::libcurl PkgConfig::PCRE2 OpenSSL::Crypto)

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/ContactWorld.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/tweens/TweenManager.h"
 
@@ -19,10 +20,13 @@ Engine::Engine() {
     scene_ = std::make_unique<Scene>();
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenManager>();
+    contacts_ = std::make_unique<ContactWorld>();
     previous_ = g_engine;
     g_engine = this;
     AddHook(FramePhase::Routines, "routines", [this] { routines_->Tick(); });
     AddHook(FramePhase::Tweens, "tweens", [this] { tweens_->Tick(); });
+    // Hit areas meet after the behaviours' fixed steps, as the next step's physics would see them.
+    AddHook(FramePhase::Fixed, "contacts", [this] { contacts_->Step(); });
 }
 
 Engine::~Engine() {
@@ -35,6 +39,7 @@ Engine::~Engine() {
     tweens_->Clear();
     routines_.reset();
     tweens_.reset();
+    contacts_.reset();
     if (g_engine == this) g_engine = previous_;
 }
 
@@ -75,7 +80,8 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 // One frame:
-//   platform events -> input dispatch -> fixed steps (0.02 s each, accumulated) -> Update of every active
+//   platform events -> input dispatch -> fixed steps (0.02 s each, accumulated; each one FixedUpdate, then the
+//   contact pass of the hit areas) -> Update of every active
 //   behaviour in scene order -> routines resume -> tweens advance -> LateUpdate -> deferred destroys -> render.
 void Engine::Step(float realDelta) {
     Time::BeginFrame(realDelta);

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ContactWorld;
 class RoutineScheduler;
 class TweenManager;
 
@@ -27,6 +28,8 @@ public:
     Scene& scene() { return *scene_; }
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
+    // The 2D hit areas; their contact pass runs after each fixed step.
+    ContactWorld& contacts() { return *contacts_; }
 
     // One frame of the given real duration.
     void Step(float realDelta);
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<ContactWorld> contacts_;
     // A deque: a hook may add hooks while it runs without moving the one running.
     std::deque<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
     int nextHookId_ = 1;

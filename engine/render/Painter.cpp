@@ -80,9 +80,11 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
         // Whole pixels: crisper text, and the software renderer keeps to its unscaled blit when sizes match.
         float x0 = std::round(d.x), y0 = std::round(d.y);
         SDL_FRect snapped{x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
+        if (record) record->push_back({t, s, snapped, 0, false, false, color});
         SDL_RenderCopyF(device_.sdl(), t, &s, &snapped);
         return;
     }
+    if (record) record->push_back({t, s, d, angle, flip, true, color});
     SDL_RenderCopyExF(device_.sdl(), t, &s, &d, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -98,6 +100,7 @@ void Painter::FillQuad(const Rect& local, const Affine2D& world, Color color) {
             Mix(color);
             return;
         }
+        if (record) record->push_back({nullptr, {}, r, 0, false, false, color});
         SDL_SetRenderDrawBlendMode(device_.sdl(), color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(device_.sdl(), color.R8(), color.G8(), color.B8(), color.A8());
         SDL_RenderFillRectF(device_.sdl(), &r);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <SDL_rect.h>
+
 #include <optional>
 #include <vector>
 
@@ -51,18 +53,31 @@ public:
     bool hashOnly() const { return hashOnly_; }
     uint64_t hash() const { return hash_; }
 
+    // One copy or fill as it went to SDL, so a bench can replay a frame with plain SDL calls.
+    struct Issued {
+        SDL_Texture* texture = nullptr;  // null: a filled rectangle
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        float angle = 0;
+        bool flip = false;
+        bool rotated = false;  // went through SDL_RenderCopyExF
+        Color color;
+    };
+    // When set, every copy and axis-aligned fill is also appended here (bench only).
+    static inline std::vector<Issued>* record = nullptr;
+
 private:
     void Mix(const void* data, size_t bytes);
     template <class T>
     void Mix(const T& value) {
         Mix(&value, sizeof value);
     }
-    bool hashOnly_ = false;
-    uint64_t hash_ = 1469598103934665603ull;
     RenderDevice& device_;
     Viewport viewport_;
     Affine2D toScreen_;
     int drawCalls_ = 0;
+    bool hashOnly_ = false;
+    uint64_t hash_ = 1469598103934665603ull;
 };
 
 }  // namespace engine

@@ -69,7 +69,50 @@ void Image::Draw(Painter& p, float groupAlpha) {
         case Type::Filled:
             DrawFilled(p, r, c);
             break;
+        case Type::Tiled:
+            DrawTiled(p, r, c);
+            break;
     }
+}
+
+void Image::DrawTiled(Painter& p, const Rect& r, Color c) {
+    // Borders stay at their size along the edges; the middle of the sprite repeats at its own size.
+    const Sprite& s = *sprite_;
+    float l = s.border[0], b = s.border[1], rt = s.border[2], t = s.border[3];
+    float sx = (l + rt) > r.width && l + rt > 0 ? r.width / (l + rt) : 1;
+    float sy = (b + t) > r.height && b + t > 0 ? r.height / (b + t) : 1;
+    float dx[4] = {r.x, r.x + l * sx, r.x + r.width - rt * sx, r.x + r.width};
+    float dy[4] = {r.y, r.y + b * sy, r.y + r.height - t * sy, r.y + r.height};
+    float sxs[4] = {float(s.x), s.x + l, s.x + s.w - rt, float(s.x + s.w)};
+    float sys[4] = {float(s.y + s.h), s.y + s.h - b, s.y + t, float(s.y)};
+    Affine2D world = rect().WorldMatrix();
+    // A wide strip shows only a part of itself: tiles wholly outside the canvas are not issued.
+    Rect visible{-1e9f, -1e9f, 2e9f, 2e9f};
+    if (world.IsAxisAligned()) {
+        Affine2D inv = world.Inverse();
+        Vec2 a = inv.Apply({0, 0}), b = inv.Apply(p.viewport().canvasSize);
+        visible = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const float tileW = sxs[col + 1] - sxs[col], tileH = sys[row] - sys[row + 1];
+            if (tileW <= 0 || tileH <= 0) continue;
+            // Edge pieces repeat only along their edge; the middle repeats both ways.
+            const bool repeatX = col == 1, repeatY = row == 1;
+            for (float y = dy[row]; y < dy[row + 1] - 0.01f; y += repeatY ? tileH : dy[row + 1] - dy[row]) {
+                float h = repeatY ? std::min(tileH, dy[row + 1] - y) : dy[row + 1] - dy[row];
+                for (float x = dx[col]; x < dx[col + 1] - 0.01f; x += repeatX ? tileW : dx[col + 1] - dx[col]) {
+                    float w = repeatX ? std::min(tileW, dx[col + 1] - x) : dx[col + 1] - dx[col];
+                    if (x + w < visible.x || x > visible.x + visible.width || y + h < visible.y ||
+                        y > visible.y + visible.height)
+                        continue;
+                    // A cut tile takes the matching part of the source: its left (bottom) part.
+                    Rect src{sxs[col], sys[row + 1], repeatX ? w : tileW, repeatY ? h : tileH};
+                    if (repeatY) src.y = sys[row] - h;
+                    p.DrawQuad(*s.texture, src, Rect{x, y, w, h}, world, c);
+                }
+            }
+        }
 }
 
 void Image::DrawSliced(Painter& p, const Rect& r, Color c) {
@@ -189,7 +232,7 @@ void Image::Read(const Json& f, TemplateContext& ctx) {
     // "type" already names the component in a template, so the image's own type is "imageType".
     if (f.contains("imageType") && f["imageType"].is_string()) {
         std::string t = f["imageType"].get<std::string>();
-        type = t == "Sliced" ? Type::Sliced : t == "Filled" ? Type::Filled : Type::Simple;
+        type = t == "Sliced" ? Type::Sliced : t == "Filled" ? Type::Filled : t == "Tiled" ? Type::Tiled : Type::Simple;
     }
     if (f.contains("fillMethod")) {
         std::string m = f["fillMethod"].get<std::string>();

@@ -1,7 +1,7 @@
 // A sprite (or a plain tinted rectangle) on a canvas: simple, nine-sliced or filled.
 //
 // Template fields (besides Graphic's): "sprite" (name in the atlas), "atlas" (default "Image"),
-// "imageType" ("Simple" | "Sliced" | "Filled"), "fillMethod" ("Horizontal" | "Vertical" | "Radial360"),
+// "imageType" ("Simple" | "Sliced" | "Filled" | "Tiled": the sprite repeats at its size, borders kept), "fillMethod" ("Horizontal" | "Vertical" | "Radial360"),
 // "fillOrigin" (Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial360: 0 bottom, 1 right,
 // 2 top, 3 left), "fillAmount" (0-1), "fillClockwise" (bool, default true), "fillCenter" (sliced, default
 // true), "preserveAspect" (bool), "nativeSize" (bool: size the rect to the sprite once it is set).
@@ -18,7 +18,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Sliced, Filled };
+    enum class Type { Simple, Sliced, Filled, Tiled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     Type type = Type::Simple;
@@ -45,6 +45,7 @@ public:
 private:
     void DrawSliced(Painter& p, const Rect& r, Color c);
     void DrawFilled(Painter& p, const Rect& r, Color c);
+    void DrawTiled(Painter& p, const Rect& r, Color c);
     void DrawRadial(Painter& p, const Rect& r, Color c);
     std::shared_ptr<const Sprite> sprite_;
     float fillAmount_ = 1;

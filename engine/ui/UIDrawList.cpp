@@ -82,6 +82,13 @@ void UIDrawList::Visit(GameObject* go, State s) {
                 if (!grp->enabled()) continue;
                 s.alpha = grp->ignoreParentGroups ? grp->alpha : s.alpha * grp->alpha;
                 s.blocks = grp->ignoreParentGroups ? grp->blocksRaycasts : s.blocks && grp->blocksRaycasts;
+                // A group that is wholly transparent and takes no taps hides its subtree (the closed rooms
+                // of a scene): nothing below can show or be hit, so it is not walked. Groups below that
+                // ignore their parents are hidden with it.
+                if (s.alpha <= 0 && !s.blocks) {
+                    pendingGraphics_.clear();
+                    return;
+                }
             } else if (auto* m = dynamic_cast<RectMask2D*>(comp); m && m->enabled()) {
                 Rect r = go->rect().WorldRect();
                 s.clip = s.clipped ? Intersect(s.clip, r) : r;

@@ -15,15 +15,34 @@
 #include "game/core/ModleList.h"
 
 #include "game/core/DataManager.h"
+#include "game/economy/decorations/Decoration.h"
+#include "game/economy/decorations/DecorationPart.h"
+#include "game/economy/dishes/Dish.h"
+#include "game/economy/level/Restaurant.h"
+#include "game/economy/packs/PayAward.h"
+#include "game/economy/staff/Cloth.h"
+#include "game/economy/staff/Staff.h"
+#include "game/economy/tasks/D_Task.h"
+#include "game/sim/guests/DGuest.h"
 
 namespace game {
 
 void ModleList::Create() {
     // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
+    DataManager::AddModle<Decoration>();
+    DataManager::AddModle<DecorationPart>();
+    DataManager::AddModle<Restaurant>();
+    DataManager::AddModle<Staff>();
+    DataManager::AddModle<Cloth>();
+    DataManager::AddModle<Dish>();
+    DataManager::AddModle<D_Task>();
+    DataManager::AddModle<DGuest>();
+    DataManager::AddModle<PayAward>();
 }
 
 void ModleList::AfterLoad() {
-    // DataManager::GetModle<Staff>()->CountScore();
+    // The outfits load after the staff, so the service total can only include them now.
+    DataManager::GetModle<Staff>()->CountScore();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Start-up order, the first-launch and returning paths, the heartbeat and the pause/resume handling.
 #include "game/core/ScriptMain.h"
 
+#include <vector>
+
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -78,6 +80,22 @@ StartupHooks& StartupHooks::Get() {
     return hooks;
 }
 
+namespace {
+std::vector<StartupHooks::Installer>& Installers() {
+    static std::vector<StartupHooks::Installer> installers;
+    return installers;
+}
+}  // namespace
+
+bool StartupHooks::AddInstaller(Installer installer) {
+    Installers().push_back(installer);
+    return true;
+}
+
+void StartupHooks::RunInstallers() {
+    for (Installer install : Installers()) install();
+}
+
 StartupHooks& ScriptMain::Hooks() { return StartupHooks::Get(); }
 
 std::optional<engine::Json>& ScriptMain::SettingsOverride() {
@@ -141,6 +159,7 @@ void ScriptMain::ApplySettings(const engine::Json& fields) {
 
 void ScriptMain::Awake() {
     s_inst.Reset(this);
+    StartupHooks::RunInstallers();
     InstallAdServices();
     if (auto& settings = SettingsOverride()) ApplySettings(*settings);
 }

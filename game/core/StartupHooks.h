@@ -2,6 +2,7 @@
 // Each is empty until the part that owns it sets it; an empty hook is skipped (or takes the stated default).
 #pragma once
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "engine/core/TimeSpan.h"
@@ -11,6 +12,17 @@ namespace game {
 struct StartupHooks {
     // The one set of hooks of the process (also ScriptMain::Hooks()).
     static StartupHooks& Get();
+
+    // A part that sets seams registers an installer (from a static initialiser); the main controller runs
+    // them all when it wakes. An installer fills only the seams that are still empty (Fill), so stand-ins a
+    // test put in before the boot are kept, and a restart re-installs what a test cleared.
+    using Installer = void (*)();
+    static bool AddInstaller(Installer installer);
+    static void RunInstallers();
+    template <class F>
+    static void Fill(std::function<F>& seam, std::function<F> action) {
+        if (!seam) seam = std::move(action);
+    }
 
     // Daily reset at start-up and at midnight. One seam per owner: two owners sharing one would overwrite
     // each other. At midnight the home screen's award icon is refreshed between the two resets.

@@ -3,7 +3,10 @@
 
 #include <limits>
 
+#include "engine/core/Clock.h"
+#include "game/core/DataManager.h"
 #include "game/data/PrefKeys.h"
+#include "game/economy/dishes/Dish.h"
 
 namespace game {
 
@@ -87,7 +90,7 @@ void PlayerInfo::SetIsShowRed(bool show) {
     SPrefStore::SetBool(PrefKeys::IsShowShopRed, show);
 }
 
-std::vector<std::string> PlayerInfo::GetShop() const {
+std::vector<std::string> PlayerInfo::StoredShop() const {
     if (!SPrefStore::HasKey(PrefKeys::ShopItem)) return {};
     return SPrefStore::GetStringArray(PrefKeys::ShopItem, "", PrefKeys::ShopItemSplit);
 }
@@ -101,5 +104,33 @@ engine::DateTime PlayerInfo::ShopUpdateTime() const {
 }
 
 void PlayerInfo::SetShopUpdateTime(engine::DateTime when) { SPrefStore::SetDateTime(PrefKeys::ShopUpdate, when); }
+
+const std::vector<std::string>& PlayerInfo::GetShop() {
+    const auto due = [this] {
+        return engine::Clock::Now() - ShopUpdateTime() >= engine::TimeSpan::FromMinutes(ShopRefreshMinutes);
+    };
+    if (hasShop) {
+        if (due()) UpdateShopItem();
+    } else if (SPrefStore::HasKey(PrefKeys::ShopUpdate)) {
+        if (due()) {
+            UpdateShopItem();
+        } else {
+            shop = StoredShop();
+            hasShop = true;
+        }
+    } else {
+        UpdateShopItem();
+    }
+    return shop;
+}
+
+void PlayerInfo::UpdateShopItem() {
+    shop = DataManager::GetModle<Dish>()->GetRandomDish(ShopSize);
+    hasShop = true;
+    SetShop(shop);
+    SetShopUpdateTime(engine::Clock::Now());
+}
+
+std::vector<std::string> PlayerInfo::PeekShop() const { return hasShop ? shop : StoredShop(); }
 
 }  // namespace game

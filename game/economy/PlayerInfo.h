@@ -51,12 +51,20 @@ public:
     void SetCaishenCollectTimes(std::int32_t times);
     bool IsShowRed() const { return isShowRed; }
     void SetIsShowRed(bool show);
-    // The recipe shop's offer and its last refresh, read from the store when asked for.
-    std::vector<std::string> GetShop() const;
+    // The recipe shop's offer as stored, and its last refresh (MinValue when never).
+    std::vector<std::string> StoredShop() const;
     void SetShop(const std::vector<std::string>& dishIds);
     engine::DateTime ShopUpdateTime() const;
     void SetShopUpdateTime(engine::DateTime when);
-    // The recipe shop's refresh (UpdateShopItem) is added with the recipe shop, which owns the draw.
+    // The recipe shop's offer, renewed when five minutes have passed since the last renewal (or none is held).
+    const std::vector<std::string>& GetShop();
+    // A new offer of six dishes from the dish model, stored with the current time.
+    void UpdateShopItem();
+    // The offer as it stands, never drawing a new one (what the QA console shows); empty before the first.
+    std::vector<std::string> PeekShop() const;
+    static constexpr int ShopSize = 6;
+    static constexpr int ShopRefreshMinutes = 5;
+    static constexpr int ShopRefreshMoney = 10;
 
 private:
     void SetBalance(Currency currency, std::int64_t value);
@@ -68,6 +76,9 @@ private:
     bool hasAgreement = false;
     std::int32_t caishenCollectTimes = 0;
     bool isShowRed = true;
+    // The offer held in memory once read or drawn (the store keeps the same).
+    std::vector<std::string> shop;
+    bool hasShop = false;
 };
 
 }  // namespace game

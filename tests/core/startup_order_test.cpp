@@ -156,6 +156,7 @@ namespace {
 // A build with the identity gate on but without its dialog lets the player in, unverified.
 TEST_F(StartupOrderTest, IdentityGateWithoutItsDialogNeverRecordsAVerification) {
     Record();
+    ScriptMain::Hooks().openCertification = nullptr;
     Boot(false, true);
     EXPECT_EQ(SPrefStore::GetInt(PrefKeys::bVerifyStr, 0), 0);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "openHome"), calls.end());

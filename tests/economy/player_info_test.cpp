@@ -95,7 +95,7 @@ TEST_F(PlayerInfoTest, EveryChangeIsStoredAndReadBackAfterARestart) {
     EXPECT_EQ(again.BornTime(), engine::DateTime(630'000'000'000'000'000));
     EXPECT_EQ(again.CaishenCollectTimes(), 3);
     EXPECT_FALSE(again.IsShowRed());
-    EXPECT_EQ(again.GetShop(), (std::vector<std::string>{"c_mpdf", "h_cyg"}));
+    EXPECT_EQ(again.StoredShop(), (std::vector<std::string>{"c_mpdf", "h_cyg"}));
     EXPECT_EQ(again.ShopUpdateTime(), engine::DateTime(640'000'000'000'000'000));
 }
 

@@ -9,6 +9,7 @@
 #include "data/TempProfile.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Prefs.h"
+#include "support/AppProcess.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -138,6 +139,25 @@ TEST(PrefsFaults, IntegersBeyond32BitsReadAsTheDefault) {
     EXPECT_EQ(opened.prefs->GetInt("low", 5), 5);
     EXPECT_EQ(opened.prefs->GetInt("edge"), 2147483647);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "out of range"));
+}
+
+}  // namespace
+
+namespace {
+
+// The player is told on screen, once, that the old saved game was damaged; the log names the kept copy.
+TEST(PrefsFaults, ADamagedStoreIsToldToThePlayerOnceAndTheLogNamesTheCopy) {
+    lktest::TempProfile profile;
+    std::ofstream(fs::path(profile.dir) / Prefs::kFileName, std::ios::binary) << std::string(8192, 'x');
+    fs::path script = fs::path(profile.dir) / "check.qa";
+    std::ofstream(script) << "wait 1\nexpect tips == \"存档已损坏，已保留一份副本并重新开始\"\n";
+    lktest::AppResult r = lktest::RunApp("--headless --profile " + profile.dir + " --script " + script.string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("prefs.db.damaged-"), std::string::npos) << r.output;
+    // The next start finds a sound store and says nothing.
+    std::ofstream(script, std::ios::trunc) << "wait 1\nexpect tips == none\n";
+    r = lktest::RunApp("--headless --profile " + profile.dir + " --script " + script.string());
+    EXPECT_EQ(r.code, 0) << r.output;
 }
 
 }  // namespace

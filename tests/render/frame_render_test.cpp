@@ -3,14 +3,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -318,3 +321,34 @@ TEST_F(FrameRenderTest, APageUploadsInBandsAndADrawFinishesIt) {
 }
 
 }  // namespace
+
+TEST_F(FrameRenderTest, TiledSpritesRepeatAtTheirSizeKeepBordersAndSkipWhatIsOffCanvas) {
+    // "quad" is 32 x 16, yellow then magenta: tiled over 100 x 16 it repeats every 32 units, the last cut.
+    auto* strip = PlaceImage("Strip", canvasGo, 500, 1700, 100, 16, Color::White());
+    strip->SetSpriteByName("quad");
+    strip->type = Image::Type::Tiled;
+    // "frame" has 8-unit borders: tiled over 200 x 100 the borders stay, the white middle repeats.
+    auto* framed = PlaceImage("Framed", canvasGo, 500, 1400, 200, 100, Color::White());
+    framed->SetSpriteByName("frame");
+    framed->type = Image::Type::Tiled;
+    // A strip mostly off the canvas issues only the tiles that can show.
+    auto* wide = PlaceImage("Wide", canvasGo, 540, 600, 7000, 16, Color::White());
+    wide->SetSpriteByName("quad");
+    wide->type = Image::Type::Tiled;
+    std::vector<Painter::Issued> issued;
+    Painter::record = &issued;
+    Render();
+    Painter::record = nullptr;
+    const float left = 500 - 50;
+    for (float x : {left + 8, left + 40, left + 72}) EXPECT_TRUE(Near(At(x, 1700), {255, 255, 0, 255})) << x;
+    for (float x : {left + 24, left + 56, left + 88}) EXPECT_TRUE(Near(At(x, 1700), {255, 0, 255, 255})) << x;
+    EXPECT_TRUE(Near(At(left + 98, 1700), {255, 255, 0, 255}));  // the cut tile starts yellow again
+    EXPECT_TRUE(Near(At(404, 1400), {0, 0, 255, 255}));          // left border, 8 wide
+    EXPECT_TRUE(Near(At(500, 1400), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(596, 1400), {0, 0, 255, 255}));
+    int wideTiles = 0;
+    for (auto& d : issued)
+        if (std::abs(d.dst.y - (1920 - 608) * 0.5f) < 4) ++wideTiles;  // half-scale surface
+    EXPECT_LE(wideTiles, 1080 / 32 + 2);
+    EXPECT_GE(wideTiles, 1080 / 32);
+}

@@ -50,6 +50,19 @@ void SDK_GA_Manager::ForEach(const char* what, F&& f) {
     }
 }
 
+void SDK_GA_Manager::Init() {
+    ForEach("Init", [](SDK_GA_Base& s) { s.Init(); });
+}
+void SDK_GA_Manager::OnDestroy() {
+    ForEach("OnDestroy", [](SDK_GA_Base& s) { s.OnDestroy(); });
+}
+
+std::optional<Custom_Event> SDK_GA_Manager::EventOf(std::string_view name) {
+    for (int i = 0; i <= static_cast<int>(Custom_Event::Open_Panel); ++i)
+        if (CustomEventName(static_cast<Custom_Event>(i)) == name) return static_cast<Custom_Event>(i);
+    return std::nullopt;
+}
+
 void SDK_GA_Manager::OnMissionBegin(const std::string& missionId) {
     ForEach("OnMissionBegin", [&](SDK_GA_Base& s) { s.OnMissionBegin(missionId); });
 }

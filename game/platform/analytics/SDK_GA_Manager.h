@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ public:
     void SetSdk(int slot, std::unique_ptr<SDK_GA_Base> sdk);
     SDK_GA_Base* GetSdk(int slot) const;
 
+    // Starts / stops every plugged-in reporter.
+    void Init();
+    void OnDestroy();
     void OnMissionBegin(const std::string& missionId);
     void OnMissionCompleted(const std::string& missionId);
     void OnMissionFailed(const std::string& missionId, const std::string& cause);
@@ -33,6 +38,8 @@ public:
 
     // A number written in decimal, left-padded with zeros to at least `digits` digits (event parameters).
     static std::string Pad(long long value, int digits);
+    // The event named by its catalogue text ("SINGIN"); none for a name outside the catalogue.
+    static std::optional<Custom_Event> EventOf(std::string_view name);
 
 private:
     template <class F>

@@ -12,6 +12,7 @@
 #include "MiniGameArt.h"
 #include "NameRules.h"
 #include "RoomArt.h"
+#include "RoomPieces.h"
 #include "UiArt.h"
 
 namespace {
@@ -56,6 +57,7 @@ void ArtRecipes::Build(SpriteCatalog& c, const GameData& defaults, const GameDat
     const int tiers = std::max(NameRules::LevelTiers(ref.restaurantRows), NameRules::LevelTiers(defaults.restaurantRows));
 
     RoomArt::Add(c);
+    RoomPieces::Add(c);
     UiArt::Add(c);
     FixedArt::Add(c, tiers, types);
     MiniGameArt::Add(c);

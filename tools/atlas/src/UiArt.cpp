@@ -431,4 +431,49 @@ void UiArt::Add(SpriteCatalog& c) {
         p.Rect(0, 0, 128, 24);
         p.Fill(Palette::Gold);
     }, {0, 0, 0, 24}));
+    // Identity check: a resident card with a portrait and two lines of text.
+    c.Add(Ui("ui_idcard", 120, 84, [](Painter& p) {
+        p.RoundRect(4, 8, 112, 72, 10);
+        p.Shape(Palette::Blue.Darker(0.25));
+        p.RoundRect(4, 4, 112, 72, 10);
+        p.Shape(Palette::Sky);
+        p.RoundRect(4, 4, 112, 16, 8);
+        p.Fill(Palette::Blue);
+        p.Circle(34, 46, 15);
+        p.Shape(Palette::Skin);
+        p.Arc(34, 70, 18, 180, 360);
+        p.Shape(Palette::Navy, 0.6);
+        p.Line(58, 38, 102, 38, Palette::Navy, 4);
+        p.Line(58, 50, 96, 50, Palette::Navy.Lighter(0.3), 4);
+        p.Line(58, 62, 102, 62, Palette::Navy.Lighter(0.3), 4);
+    }));
+    // The play-time limit: an alarm clock under a crescent moon.
+    c.Add(Ui("ui_clock", 120, 120, [](Painter& p) {
+        // A crescent: a gold disc with a smaller one cut out of it.
+        p.Circle(24, 30, 16);
+        p.Shape(Palette::Gold);
+        cairo_set_operator(p.Cr(), CAIRO_OPERATOR_CLEAR);
+        p.Circle(33, 23, 14);
+        p.Fill(Palette::Cream);
+        cairo_set_operator(p.Cr(), CAIRO_OPERATOR_OVER);
+        p.OutlineLine(42, 104, 34, 114, Palette::DarkWood, 6);
+        p.OutlineLine(84, 104, 92, 114, Palette::DarkWood, 6);
+        p.Circle(40, 36, 11);
+        p.Shape(Palette::Red);
+        p.Circle(86, 36, 11);
+        p.Shape(Palette::Red);
+        p.Circle(63, 68, 40);
+        p.Shape(Palette::Red);
+        p.Circle(63, 68, 31);
+        p.Shape(Palette::White, 0.7);
+        for (int i = 0; i < 12; ++i) {
+            double a = i * kPi / 6;
+            p.Line(63 + std::cos(a) * 25, 68 + std::sin(a) * 25, 63 + std::cos(a) * 28, 68 + std::sin(a) * 28,
+                   Palette::DarkGrey, 2);
+        }
+        p.OutlineLine(63, 68, 63, 48, Palette::Outline, 4);
+        p.OutlineLine(63, 68, 77, 74, Palette::Outline, 4);
+        p.Circle(63, 68, 4);
+        p.Fill(Palette::Gold);
+    }));
 }

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "AppIcon.h"
 #include "ArtRecipes.h"
 #include "AtlasBuilder.h"
 #include "ContactSheet.h"
@@ -15,7 +16,7 @@ namespace {
 void Usage(FILE* to) {
     std::fputs(
         "usage: atlas [--out DIR] [--data DIR] [--art DIR] [--contact-sheet FILE] [--filter TEXT] [--zoom Z]\n"
-        "             [--threads N] [--list] [--check] [--no-defaults]\n"
+        "             [--threads N] [--list] [--check] [--no-defaults] [--icon FILE]\n"
         "  --out DIR            write Image.json and Image_<k>.png pages into DIR\n"
         "  --data DIR           baked record sets (Decoration.json, Staff.json, ...) whose names to draw\n"
         "  --art DIR            hand-made sprites: DIR/<name>.png replaces the recipe for <name>\n"
@@ -25,13 +26,14 @@ void Usage(FILE* to) {
         "  --threads N          drawing threads (default: all cores)\n"
         "  --list               print every sprite name and size, then stop\n"
         "  --check              fail if any name the data or the game asks for is not drawn\n"
-        "  --no-defaults        with --data: draw only the data's staff, guests, crops and decorations\n",
+        "  --no-defaults        with --data: draw only the data's staff, guests, crops and decorations\n"
+        "  --icon FILE          write the application icon (256 x 256 PNG) and stop\n",
         to);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, dataDir, artDir, sheet, filter;
+    std::string out, dataDir, artDir, sheet, filter, icon;
     double zoom = 1.0;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool list = false, check = false, defaultsToo = true;
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
         } else if (a == "--list") list = true;
         else if (a == "--check") check = true;
         else if (a == "--no-defaults") defaultsToo = false;
+        else if (a == "--icon") value(icon);
         else if (a == "--help" || a == "-h") {
             Usage(stdout);
             return 0;
@@ -68,6 +71,14 @@ int main(int argc, char** argv) {
             Usage(stderr);
             return 2;
         }
+    }
+    if (!icon.empty()) {
+        std::string err;
+        if (!AppIcon::Write(icon, 256, err)) {
+            std::fprintf(stderr, "atlas: %s\n", err.c_str());
+            return 1;
+        }
+        return 0;
     }
     if (out.empty() && sheet.empty() && !list) {
         Usage(stderr);

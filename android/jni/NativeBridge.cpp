@@ -1,0 +1,91 @@
+// The native side of org.lanternkitchen.GameBridge: the Java host starts a game, runs its frames on the
+// thread it calls from (the game's main thread), and sends messages to named scene objects from any thread.
+#include <jni.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "JniHost.h"
+#include "app/AppSession.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Host.h"
+#include "game/platform/SDK_AD_Manager.h"
+#include "game/platform/SDK_CP_Manager.h"
+
+namespace {
+
+JavaVM* g_vm = nullptr;
+std::unique_ptr<AppSession> g_session;
+JniHost* g_host = nullptr;  // owned by engine::Host once installed
+
+std::string Utf8(JNIEnv* env, jstring s) {
+    if (!s) return {};
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string out = chars ? chars : "";
+    env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    g_vm = vm;
+    return JNI_VERSION_1_8;
+}
+
+// start(resDir, activity): boots a game with an in-memory store; false when it cannot start.
+extern "C" JNIEXPORT jboolean JNICALL Java_org_lanternkitchen_GameBridge_start(JNIEnv* env, jclass, jstring resDir,
+                                                                              jobject activity) {
+    if (g_session) return JNI_TRUE;
+    auto host = std::make_unique<JniHost>(g_vm, env, activity);
+    g_host = host.get();
+    engine::Host::Install(std::move(host));
+    AppSession::Config config;
+    config.resRoot = Utf8(env, resDir);
+    auto session = std::make_unique<AppSession>(config);
+    if (!session->Start()) {
+        engine::Log::Errorf("the game could not start: {}", session->error());
+        return JNI_FALSE;
+    }
+    g_session = std::move(session);
+    return JNI_TRUE;
+}
+
+// step(frames): runs frames on the calling thread, which must be the thread that called start.
+extern "C" JNIEXPORT void JNICALL Java_org_lanternkitchen_GameBridge_step(JNIEnv*, jclass, jint frames) {
+    if (g_session) g_session->Run(frames);
+}
+
+// sendMessage(object, method, arg): any thread. The message waits in the bridge object's queue and is
+// delivered on the game's thread at the next frame, in sending order.
+extern "C" JNIEXPORT void JNICALL Java_org_lanternkitchen_GameBridge_sendMessage(JNIEnv* env, jclass, jstring object,
+                                                                                jstring method, jstring arg) {
+    engine::Host::Get().PostMessage(Utf8(env, object), Utf8(env, method), Utf8(env, arg));
+}
+
+// query(what): the game's state as text, for the host's tests. Game thread only.
+extern "C" JNIEXPORT jstring JNICALL Java_org_lanternkitchen_GameBridge_query(JNIEnv* env, jclass, jstring what) {
+    std::string w = Utf8(env, what), out;
+    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    auto& cp = game::SDK_CP_Manager::Inst();
+    if (w == "adSwitch") out = flag(game::SDK_AD_Manager::Inst().AdSwitch());
+    else if (w == "verifySkipOn") out = flag(cp.BVerifySkipOn());
+    else if (w == "verifyCurrentVersion") out = flag(cp.BVerifyCurrentVersion);
+    else if (w == "realIdVerification") out = flag(cp.BRealIDVerification);
+    else if (w == "clipboard") out = engine::Host::Get().Clipboard();
+    else if (w == "frames") out = g_session ? std::to_string(g_session->framesRun()) : "0";
+    else if (w.rfind("config:", 0) == 0) out = cp.GetConfigValueForKey(w.substr(7)).value_or("<none>");
+    else if (w == "requestConfig") {
+        cp.RequestConfigValueFromAndroid();
+        out = "sent";
+    }
+    return env->NewStringUTF(out.c_str());
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_lanternkitchen_GameBridge_stop(JNIEnv*, jclass) {
+    if (g_session) g_session->Quit();
+    g_session.reset();
+    engine::Host::Install(nullptr);
+    g_host = nullptr;
+}

@@ -1,0 +1,36 @@
+// The shop, menu, dish, level and not-enough screens driven by taps in headless runs (tests/scripts/economy_a).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/AppProcess.h"
+#include "tests/data/TempProfile.h"
+
+namespace {
+
+const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
+
+TEST(EconomyScreensScripts, EveryScriptHoldsOnAFreshProfile) {
+    struct Case {
+        const char* script;
+        const char* settings;
+    } cases[] = {
+        {"economy_a/shop_buy.qa", "gates_off.json"},
+        {"economy_a/dish_upgrade.qa", "gates_off.json"},
+        {"economy_a/shortage_ad.qa", "gates_off.json"},
+        {"economy_a/shortage_pay.qa", "economy_a/all_ad.json"},
+        {"economy_a/level_up.qa", "gates_off.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        lktest::TempProfile profile;
+        lktest::AppResult r = lktest::RunApp("--headless --seed 1 --profile '" + profile.dir +
+                                             "' --clock 2025-03-05T10:00:00 --scene-settings '" +
+                                             (kScripts / c.settings).string() + "' --script '" +
+                                             (kScripts / c.script).string() + "'");
+        EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Runs the staff and decoration QA scripts through `lantern-kitchen --headless --script` on fresh profiles:
+// hires, upgrades, outfits, purchases and uses by taps on the real screens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/AppProcess.h"
+#include "tests/data/TempProfile.h"
+
+namespace {
+
+const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
+
+TEST(StaffDecorationScripts, EveryScriptHoldsOnAFreshProfile) {
+    for (const char* script : {"econ_b_staff.qa", "econ_b_decorations.qa"}) {
+        lktest::TempProfile profile;
+        lktest::AppResult r = lktest::RunApp("--headless --profile '" + profile.dir +
+                                             "' --clock 2025-03-05T10:00:00 --scene-settings '" +
+                                             (kScripts / "gates_off.json").string() + "' --script '" +
+                                             (kScripts / script).string() + "'");
+        EXPECT_EQ(r.code, 0) << script << "\n" << r.output;
+        EXPECT_NE(r.output.find("every expect held"), std::string::npos) << script << "\n" << r.output;
+    }
+}
+
+}  // namespace
