@@ -116,27 +116,33 @@ std::string Visit(QaConsole&, const Args& a) {
     return "no visitor called '" + n + "' (caishen, checker, thief, seed)";
 }
 
-// Brings `go` into the middle of its room's view, as a player would scroll to it, then taps its centre.
+// Scrolls `go` to where nothing covers it in its room's view, as a player would, then taps its centre.
 std::string TapInWorld(QaConsole& qa, engine::GameObject* go, game::Room room, const std::string& what) {
     if (!go || !go->activeInHierarchy()) return what + " is not there";
-    if (game::RoomMgr* rooms = game::RoomMgr::Inst()) {
-        rooms->OpenRoom(room);
-        qa.app().Step();
-        if (game::BaseRoom* r = rooms->GetRoom(room)) {
-            // The strip's x that puts the object in the middle of the screen.
-            float strip = r->Pos();
-            float screenX = go->rect().WorldCenter().x;
-            rooms->SetCurRoomPos(strip - (screenX - 540), 0);
-        }
-        qa.app().Step();
-    }
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events) return "the scene has no event system";
-    engine::Rect rc = QaCommands::CanvasRect(go);
-    engine::Vec2 at{rc.x + rc.width / 2, rc.y + rc.height / 2};
-    engine::GameObject* hit = events->RaycastTop(at);
+    game::RoomMgr* rooms = game::RoomMgr::Inst();
+    if (rooms && rooms->curRoom != room) {
+        rooms->OpenRoom(room);
+        for (int i = 0; i < 45; ++i) qa.app().Step();  // the room's fade-in
+    }
+    engine::Vec2 at;
+    engine::GameObject* hit = nullptr;
     bool onIt = false;
-    for (engine::GameObject* g = hit; g && !onIt; g = g->parent()) onIt = g == go;
+    for (float x : {540.0f, 320.0f, 760.0f, 200.0f, 880.0f}) {
+        if (rooms)
+            if (game::BaseRoom* r = rooms->GetRoom(room)) {
+                engine::Rect rc = QaCommands::CanvasRect(go);
+                rooms->SetCurRoomPos(r->Pos() - (rc.x + rc.width / 2 - x), 0);
+            }
+        qa.app().Step();
+        engine::Rect rc = QaCommands::CanvasRect(go);
+        at = {rc.x + rc.width / 2, rc.y + rc.height / 2};
+        hit = events->RaycastTop(at);
+        onIt = false;
+        for (engine::GameObject* g = hit; g && !onIt; g = g->parent()) onIt = g == go;
+        if (onIt || !rooms) break;
+    }
     if (!onIt)
         return what + " cannot be tapped now" + (hit ? " (the pointer lands on '" + hit->Path() + "')" : "");
     events->PointerDown(0, at);

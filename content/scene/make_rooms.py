@@ -362,14 +362,14 @@ def street():
     PREFIX = "content/Front/"
     W = STREET_W
     bg = obj("Bg", rect(0, -960, W, 1920, (0, 0)), None, [
-        tiled("Sky", 0, 1500, W, 420, "street_sky", ray=True),
-        image("HousesLeft", 0, 1180, "street_houses_left", ray=True),
-        image("HousesRight", W, 1180, "street_houses_right", ray=True),
+        tiled("Sky", 0, 1080, W, 840, "street_sky", ray=True),
+        image("HousesLeft", 0, 1070, "street_houses_left", ray=True),
+        image("HousesRight", W, 1070, "street_houses_right", ray=True),
         tiled("Pavement", 0, 380, W, 690, "street_pavement", ray=True),
         tiled("Curb", 0, 350, W, 40, "street_curb", ray=True),
         tiled("Road", 0, 0, W, 360, "street_road", ray=True),
-        image("Tree0", 190, 640, "street_tree"), image("Tree1", 1970, 640, "street_tree"),
-        image("Lamp0", 340, 560, "street_lamp"), image("Lamp1", 1820, 560, "street_lamp"),
+        image("Tree0", 70, 400, "street_tree"), image("Tree1", W - 70, 400, "street_tree"),
+        image("Lamp0", 240, 400, "street_lamp"), image("Lamp1", W - 240, 400, "street_lamp"),
     ])
     for c in bg["children"]:
         c["rect"]["anchor"] = [0, 0]
@@ -402,9 +402,9 @@ def street():
         image("Maze", W - 130, -10, "mg_maze_entrance", ray=True, comps=[{"type": "Button"},
               {"type": "Animator", "clips": [{"name": "bob", "transform": "bob", "amplitude": 8, "period": 1.2}]}]),
     ]
-    full = image("FullTip", DOOR_X, 560, "ui_fullTip", active=False, comps=[canvas(-10)], children=[
-        obj("Text", rect(0, 0, 190, 80, anchor=(0.5, 0.5)),
-            [{"type": "Text", "text": "", "fontSize": 40, "color": "#ffffff", "alignment": "MiddleCenter",
+    full = image("FullTip", DOOR_X, 560, "street_fullSign", active=False, comps=[canvas(-10)], children=[
+        obj("Text", rect(0, -8, 200, 60, anchor=(0.5, 0.5)),
+            [{"type": "Text", "text": "", "fontSize": 44, "color": "#ffffff", "alignment": "MiddleCenter",
               "raycastTarget": False}, {"type": "LanguageCompoment", "languageKey": "rooms_full"}])])
     anchors = obj("Anchors", {"stretch": True}, None, [
         obj("Greeter", rect(DOOR_X + 170, 40, 10, 10)),

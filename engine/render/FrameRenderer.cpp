@@ -23,14 +23,41 @@ FrameRenderer::~FrameRenderer() { engine_.RemoveHook(hookId_); }
 void FrameRenderer::RenderFrame(bool present) {
     list_.Build(engine_.scene());
     items_ = static_cast<int>(list_.items().size());
+    lastSkipped_ = false;
     if (!device_) {
         drawCalls_ = 0;
         return;
     }
     Viewport vp = Viewport::Fit(list_.canvasSize(), device_->width(), device_->height());
     Viewport::SetCurrent(vp);
+    if (skipUnchanged_ && present) {
+        // A dry pass first: the same calls as the frame on screen mean nothing moved, faded or typed.
+        Painter dry(*device_, vp, /*hashOnly=*/true);
+        DrawItems(dry);
+        uint64_t hash = dry.hash();
+        int w = device_->width(), h = device_->height();
+        bool same = hash == lastHash_ && w == lastWidth_ && h == lastHeight_ && !forceRedraw_;
+        lastHash_ = hash;
+        lastWidth_ = w;
+        lastHeight_ = h;
+        forceRedraw_ = false;
+        if (same) {
+            lastSkipped_ = true;
+            drawCalls_ = 0;
+            return;
+        }
+    }
     device_->Clear(clearColor);
     Painter painter(*device_, vp);
+    DrawItems(painter);
+    drawCalls_ = painter.drawCalls();
+    if (present)
+        device_->Present();
+    else
+        SDL_RenderFlush(device_->sdl());
+}
+
+void FrameRenderer::DrawItems(Painter& painter) {
     bool clipped = false;
     Rect clip;
     for (const UIDrawItem& item : list_.items()) {
@@ -46,11 +73,6 @@ void FrameRenderer::RenderFrame(bool present) {
         }
         item.graphic->Draw(painter, item.alpha);
     }
-    drawCalls_ = painter.drawCalls();
-    if (present)
-        device_->Present();
-    else
-        SDL_RenderFlush(device_->sdl());
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
     explicit XlsxBuilder(Strings strings = Strings::Shared) : strings_(strings) {}
 
     XlsxBuilder& Sheet(std::string name, XRows rows) {
-        sheets_.push_back({std::move(name), std::move(rows)});
+        sheets_.push_back({std::move(name), std::move(rows), {}});
         return *this;
     }
     // A sheet written as given: `sheetData` is the XML inside <sheetData> (rows as a broken writer would).

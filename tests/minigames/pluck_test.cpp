@@ -10,7 +10,11 @@
 #include "game/data/LanguageManager.h"
 #include "game/data/PrefKeys.h"
 #include "game/data/SPrefStore.h"
+#include "game/core/DataManager.h"
+#include "game/economy/level/Restaurant.h"
 #include "game/minigames/MiniGameEntry.h"
+#include "game/screens/home/HomeHooks.h"
+#include "game/sim/SimHooks.h"
 #include "game/minigames/pluck/PanelPluck.h"
 #include "game/minigames/pluck/PluckHair.h"
 #include "tests/minigames/MiniGameFixture.h"
@@ -152,6 +156,18 @@ TEST_F(EntryTest, TheStreetGamesWaitForLevelTwoAndOpenOnce) {
     // The chef bubble's game has no level check.
     level = 0;
     EXPECT_NE(MiniGameEntry::OpenPluck(), nullptr);
+}
+
+TEST_F(EntryTest, TheStreetAndTheChefBubbleReachTheGamesThroughTheirSeams) {
+    ASSERT_TRUE(SimHooks::Get().openBallon && SimHooks::Get().openMaze && HomeHooks::Get().openPluck);
+    DataManager::GetModle<Restaurant>()->SetLevel(1);
+    SimHooks::Get().openMaze();
+    EXPECT_EQ(UIManager::GetUI("PanelMaze"), nullptr);
+    DataManager::GetModle<Restaurant>()->SetLevel(2);
+    SimHooks::Get().openMaze();
+    SimHooks::Get().openBallon();
+    HomeHooks::Get().openPluck();
+    for (const char* w : {"PanelMaze", "PanelBallon", "PanelPluck"}) EXPECT_NE(UIManager::GetUI(w), nullptr) << w;
 }
 
 TEST_F(EntryTest, WithoutTheLevelModelTheStoredLevelCounts) {

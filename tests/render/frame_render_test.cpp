@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -272,6 +274,50 @@ TEST_F(FrameRenderTest, CounterTextDrawsFromGlyphAtlasWithTheSameInk) {
     int a = InkIn(140, 1340, 940, 1460, white), b = InkIn(140, 940, 940, 1060, white);
     EXPECT_GT(a, 200);
     EXPECT_NEAR(b, a, a * 0.1);
+}
+
+// A window keeps its last frame: an unchanged scene is not drawn again, any change (or a forced redraw after
+// the window was uncovered) is.
+TEST_F(FrameRenderTest, UnchangedFramesAreSkippedAndAnyChangeIsDrawn) {
+    auto* box = PlaceImage("Box", canvasGo, 540, 960, 200, 200, Color{1, 0, 0, 1});
+    renderer->setSkipUnchanged(true);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    } steps[] = {
+        {"first frame", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"a colour", [&] { box->color = {0, 1, 0, 1}; }, true},
+        {"again nothing", [] {}, false},
+        {"a move", [&] { box->rect().anchoredPosition.x += 3; }, true},
+        {"a fade", [&] { box->color.a = 0.5f; }, true},
+        {"forced", [&] { renderer->ForceRedraw(); }, true},
+        {"still", [] {}, false},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.change();
+        engine.Step(1.0f / 60.0f);
+        renderer->RenderFrame();
+        EXPECT_EQ(renderer->lastSkipped(), !st.drawn);
+    }
+}
+
+// A page decoded on a worker goes up in bands; drawing from it before the last band finishes it at once.
+TEST_F(FrameRenderTest, APageUploadsInBandsAndADrawFinishesIt) {
+    auto tex = Texture::FromFile(engine::Resources::Root().string() + "/Image/Image_0.png");
+    tex->DecodeAhead();
+    for (int i = 0; i < 200 && !tex->ReadyToUpload(); ++i) SDL_Delay(5);
+    ASSERT_TRUE(tex->ReadyToUpload());
+    EXPECT_FALSE(tex->UploadSome(*device, 8));  // 8 of 32 rows
+    EXPECT_FALSE(tex->uploaded());
+    auto* quad = PlaceImage("Quad", canvasGo, 540, 960, 320, 160, Color::White());
+    quad->setSprite(std::make_shared<Sprite>(Sprite{"quad", tex, 0, 16, 32, 16}));
+    Render();  // draws rows 16-31, which were not up yet
+    EXPECT_TRUE(tex->uploaded());
+    EXPECT_TRUE(Near(At(460, 960), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(620, 960), {255, 0, 255, 255}));
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ TEST_F(TextLayoutTest, MixedChineseAndLatinWrapsAtTheBoundary) {
         {"厨师Kitchen", {U"厨师", U"Kitchen"}},
         {"Chef厨师Kitchen", {U"Chef厨师", U"Kitchen"}},
         {"Kitchen厨师", {U"Kitchen厨", U"师"}},
+        // Punctuation after a Latin word goes down with the whole word, never splits it.
+        {"Number valid!", {U"Number", U"valid!"}},
         // A colour tag around the word does not change where it breaks.
         {"厨师<color=#ff0000>Kitchen</color>", {U"厨师", U"Kitchen"}},
     };

@@ -28,10 +28,6 @@ struct HomeHooks {
     // The hair-plucking game, opened from the chef bubble (mini-games); it calls PanelHome::OnChefEnd when
     // it closes. Unset: the bubble only marks itself clicked and ends at its clock.
     std::function<void()> openPluck;
-    // The tutorial: the last started step of the running tutorial (the award button waits for step 39), and
-    // whether a tutorial runs now (tutorial). Unset: step 0, none running.
-    std::function<int()> guideStep;
-    std::function<bool()> guideRunning;
 };
 
 }  // namespace game

@@ -31,6 +31,10 @@ void Install() {
     StartupHooks::Fill<void()>(s.hideHomeTaskPanel, [] {
         if (PanelHome* home = UIManager::GetUI<PanelHome>()) home->SetTaskPanelShown(false);
     });
+    // At midnight the award stage goes back to -1 and the icon takes stage 0 again.
+    StartupHooks::Fill<void()>(s.refreshHomeAwardIcon, [] {
+        if (PanelHome* home = UIManager::GetUI<PanelHome>()) home->UpdateAward();
+    });
     StartupHooks::Fill<void()>(s.refreshCurrencyRedDot,
                                [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Currency); });
 

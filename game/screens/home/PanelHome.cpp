@@ -15,6 +15,7 @@
 #include "game/core/ScriptMain.h"
 #include "game/data/DataTool.h"
 #include "game/data/LanguageManager.h"
+#include "game/economy/EconomyHooks.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/economy/level/RestaurantLevel.h"
 #include "game/economy/reddots/RedPointMgr.h"
@@ -24,6 +25,7 @@
 #include "game/screens/home/HomeHooks.h"
 #include "game/screens/home/HomeNav.h"
 #include "game/screens/home/HomeRooms.h"
+#include "game/sim/SimHooks.h"
 #include "game/sim/Tips.h"
 #include "game/ui/UIManager.h"
 
@@ -197,8 +199,7 @@ void PanelHome::Btn_Visitor(RoomBtn btn) {
         case RoomBtn::caishen: HomeRooms::FocusVisitor(btn); break;
         case RoomBtn::checker:
             HomeRooms::FocusVisitor(btn);
-            if (HomeHooks::Get().guideRunning && HomeHooks::Get().guideRunning())
-                UIManager::CloseAllUIWindowExcept("PanelHome", "PanelGuide");
+            if (EconomyHooks::Get().IsGuiding()) UIManager::CloseAllUIWindowExcept("PanelHome", "PanelGuide");
             break;
     }
 }
@@ -215,8 +216,8 @@ void PanelHome::ShowGuideAward() {
 
 void PanelHome::UpdateAward() {
     auto& award = HomeHooks::Get().onlineAward;
-    const HomeHooks& h = HomeHooks::Get();
-    bool guideAllows = GuideComplete() || (h.guideStep && h.guideStep() > 38);
+    // The tutorial shows the award at its step 39.
+    bool guideAllows = GuideComplete() || SimHooks::Get().GuideStep("Level") > 38;
     // Without the award model the button keeps its caption and waits for its window.
     bool stagesLeft = !award.present() || award.index() < award.count();
     bool show = guideAllows && stagesLeft;

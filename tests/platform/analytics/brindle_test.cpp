@@ -121,7 +121,9 @@ TEST_F(BrindleTest, NeedVerifyAsksOnlyWhileUnverifiedAndStoresTheLimit) {
         EXPECT_EQ(req.headers["gameid"], "23");
         EXPECT_EQ(req.headers["key"], kVerifyKey);
         EXPECT_EQ(got.has_value(), c.called);
-        if (got) EXPECT_EQ(*got, std::make_pair(c.need, c.limit));
+        if (got) {
+            EXPECT_EQ(*got, std::make_pair(c.need, c.limit));
+        }
         EXPECT_EQ(SPrefStore::GetInt(PrefKeys::bVerifyStr, 0), c.verifyStr);
     }
     // Already verified: answered at once, nothing sent.

@@ -4,9 +4,16 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
+#include "game/core/DataManager.h"
+#include "game/economy/PlayerInfo.h"
+#include "game/economy/tasks/D_Task.h"
+#include "game/economy/tasks/PanelTask.h"
+#include "game/platform/analytics/SDK_GA_Manager.h"
+#include "game/sim/Tips.h"
 #include "game/core/ScriptMain.h"
 #include "game/screens/home/HomeHooks.h"
 #include "game/screens/home/PanelHome.h"
+#include "game/sim/SimHooks.h"
 #include "game/ui/UIManager.h"
 #include "tests/sim/ShellGame.h"
 
@@ -36,6 +43,7 @@ protected:
     }
     void TearDown() override {
         HomeHooks::Get() = HomeHooks{};
+        SimHooks::Get().guideStep = savedGuideStep;
         lktest::ShellGameTest::TearDown();
     }
     // A stand-in online award with `stages` stages.
@@ -49,6 +57,7 @@ protected:
     }
     bool AwardShown() { return home->GetObject("Award")->activeSelf(); }
     PanelHome* home = nullptr;
+    std::function<int(const std::string&)> savedGuideStep = SimHooks::Get().guideStep;
     int awardIndex = -1;
     engine::DateTime target = engine::DateTime::MaxValue();
 };
@@ -56,7 +65,7 @@ protected:
 TEST_F(PanelHomeTest, AwardButtonWaitsForStep39AndResetsTheMidnightStage) {
     FakeAward(5);
     int step = 38;
-    HomeHooks::Get().guideStep = [&step] { return step; };
+    SimHooks::Get().guideStep = [&step](const std::string& id) { return id == "Level" ? step : -1; };
     home->UpdateAward();
     EXPECT_FALSE(AwardShown());
     EXPECT_EQ(awardIndex, -1);
@@ -130,6 +139,88 @@ TEST_F(PanelHomeTest, ChefBubbleEveryTenMinutesForFiveOrUntilItsGameCloses) {
     EXPECT_TRUE(chef->activeSelf());
     home->OnChefEnd();
     EXPECT_FALSE(chef->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps every custom event with its parameters.
+struct Recorder : SDK_GA_Base {
+    std::vector<std::pair<Custom_Event, std::map<std::string, std::string>>>* seen;
+    explicit Recorder(decltype(seen) s) : seen(s) {}
+    void OnCustomEvent(Custom_Event e, const std::map<std::string, std::string>& p) override { seen->emplace_back(e, p); }
+};
+
+class PanelHomeEventsTest : public PanelHomeTest {
+protected:
+    void SetUp() override {
+        PanelHomeTest::SetUp();
+        SDK_GA_Manager::Inst().SetSdk(4, std::make_unique<Recorder>(&seen));
+    }
+    void TearDown() override {
+        SDK_GA_Manager::Inst().SetSdk(4, nullptr);
+        PanelHomeTest::TearDown();
+    }
+    void Click(UIBase& ui, const char* name) {
+        ui.GetButton(name)->onClick.Invoke();
+        // Back to the home screen, which stays open.
+        std::vector<std::string> shown;
+        for (auto& [window, list] : UIManager::showUIs)
+            if (window != "PanelHome" && !list.empty()) shown.push_back(window);
+        for (const std::string& window : shown) UIManager::CloseUIWindow(window, false);
+        game->Step();
+        ASSERT_NE(UIManager::GetUI<PanelHome>(), nullptr);
+    }
+    std::vector<std::pair<Custom_Event, std::map<std::string, std::string>>> seen;
+};
+
+TEST_F(PanelHomeEventsTest, EntryButtonsReportWhichPanelTheyOpen) {
+    struct Case {
+        const char* button;
+        const char* key;  // nullptr: no event
+    } cases[] = {{"Renovation", "开启装饰界面"}, {"Shop", "开启菜品商店界面"}, {"Setting", nullptr},
+                 {"Award", "点击在线奖励icon"}, {"Task", "点击任务icon"},   {"Level", "点击店铺等级"},
+                 {"Staff", "开启员工界面"},    {"Menu", "开启菜品界面"},     {"Mall", "点击货币商店"},
+                 {"AddCurrency", "点击货币商店"}, {"SignIn", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        seen.clear();
+        Click(*home, c.button);
+        if (!c.key) {
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].first, Custom_Event::Open_Panel);
+        EXPECT_EQ(seen[0].second, (std::map<std::string, std::string>{{c.key, "icon"}}));
+    }
+}
+
+TEST_F(PanelHomeEventsTest, TaskGoAndCollectReportTheirEvents) {
+    D_Task* tasks = DataManager::GetModle<D_Task>();
+    tasks->SetRecords({TaskData{7, "t", TaskType::UpgradeDish, "1", Currency::Money, 4},
+                       TaskData{8, "t", TaskType::Level, "9", Currency::Coin, 4}});
+    tasks->taskIndex.SetData(0);
+    tasks->completeNum.SetData(0);
+    PanelTask& bar = *home->panelTask;
+    Click(bar, "Go");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].second, (std::map<std::string, std::string>{{"开启菜品界面", "任务"}}));
+    tasks->CompleteTask(TaskType::UpgradeDish);
+    seen.clear();
+    std::int64_t money = PlayerInfo::Inst().Money();
+    Click(bar, "Get");
+    EXPECT_EQ(PlayerInfo::Inst().Money(), money + 4);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, Custom_Event::Task);
+    EXPECT_EQ(seen[0].second, (std::map<std::string, std::string>{{"任务id", "007"}}));
+    // The last task collected: the task button only tips, and reports nothing.
+    tasks->OnGetTaskAward();
+    seen.clear();
+    Click(*home, "Task");
+    EXPECT_TRUE(seen.empty());
+    ASSERT_FALSE(Tips::Inst()->items.empty());
 }
 
 }  // namespace

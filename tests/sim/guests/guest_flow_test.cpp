@@ -135,6 +135,59 @@ TEST_F(GuestFlowTest, PatienceGrowsWithTheWaitBonus) {
     EXPECT_GE(measured, 1);
 }
 
+TEST_F(GuestFlowTest, ArrivalBonusShortensTheIntervalAtEachArrival) {
+    auto saved = SimHooks::Get().countFunc;
+    float bonus = 0.3f;
+    SimHooks::Get().countFunc = [&](DecorationFunc f) { return f == DecorationFunc::UpGuestSpeed ? bonus : 0.0f; };
+    GroupLog log;
+    log.Watch(orders);
+    log.Run(*game, orders, 25);
+    std::vector<double> born;
+    for (auto& e : log.entries)
+        if (e.bornAt > 0) born.push_back(e.bornAt);
+    ASSERT_GE(born.size(), 3u);
+    EXPECT_NEAR(born[0], 3, 0.1);
+    EXPECT_NEAR(born[1] - born[0], 7, 0.1);
+    EXPECT_NEAR(born[2] - born[1], 7, 0.1);
+    // A bonus of 1 or more: a group every frame.
+    bonus = 1;
+    log.Run(*game, orders, 8);  // the interval set at the last 0.3 arrival runs out first
+    size_t before = log.entries.size();
+    log.Run(*game, orders, 10 * lk_test::HeadlessGame::kFrame);
+    EXPECT_EQ(log.entries.size() - before, 10u);
+    SimHooks::Get().countFunc = saved;
+}
+
+TEST_F(GuestFlowTest, GoServicePosLooksAtABusyTableOrTheDefault) {
+    EXPECT_FLOAT_EQ(orders->GetGoServicePos(), -900);
+    for (int i = 0; i < 60 * 40 && orders->tables[0]->state == Table::State::Empty; ++i) game->Step();
+    Table* busy = orders->tables[0].get();
+    ASSERT_NE(busy->state, Table::State::Empty);
+    if (orders->tables[1]->state == Table::State::Empty)
+        EXPECT_FLOAT_EQ(orders->GetGoServicePos(), -busy->rect().anchoredPosition.x);
+    else
+        for (int k = 0; k < 10; ++k) {
+            float x = orders->GetGoServicePos();
+            EXPECT_TRUE(x == -busy->rect().anchoredPosition.x || x == -orders->tables[1]->rect().anchoredPosition.x);
+        }
+}
+
+TEST_F(GuestFlowTest, TheTutorialGuestComesAloneFromTheDoorToTheFirstFreeTable) {
+    orders->SetGuestSpeed(100);
+    GuestGroup* g = orders->SpawnGuest(true);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->peopleNum, 1);
+    EXPECT_EQ(g->state, State::Walk);
+    EXPECT_EQ(g->targetTable.get(), orders->tables[0].get());
+    EXPECT_EQ(orders->tables[0]->state, Table::State::WaitGuest);
+    game->Step(2);
+    ASSERT_EQ(g->guests.size(), 1u);
+    EXPECT_FLOAT_EQ(g->guests[0]->GetMover()->speed, 100);
+    for (int i = 0; i < 60 * 40 && g->state != State::Sit; ++i) game->Step();
+    EXPECT_EQ(g->state, State::Sit);
+    EXPECT_EQ(orders->tables[0]->state, Table::State::Order);
+}
+
 TEST_F(GuestFlowTest, WalkGridsAreConnectedAndEveryTableHasItsNodes) {
     for (PathGrid* grid : {static_cast<PathGrid*>(PathHouseMgr::Inst()), static_cast<PathGrid*>(PathOutMgr::Inst())}) {
         ASSERT_NE(grid, nullptr);

@@ -6,6 +6,7 @@
 #include "game/economy/level/Restaurant.h"
 #include "game/sim/SimHooks.h"
 #include "game/sim/staff/SimModels.h"
+#include "game/sim/staff/StaffHooks.h"
 #include "game/sim/tables/Table.h"
 #include "game/ui/UIManager.h"
 #include "tests/sim/staff/StaffGame.h"
@@ -26,11 +27,22 @@ TEST_F(RubbishBeforeGuideTest, EverySpawnUsesTheTutorialSpotAndCleanersFindNothi
     rubbish->SpawnRubbish();
     EXPECT_EQ(rubbish->LyingSpots(), std::vector<int>{5});
     EXPECT_EQ(rubbish->GetRubbish(), nullptr);
-    // The two-minute clock makes the tutorial due.
+    // The two-minute clock makes the tutorial due; it starts once only the home screen is up.
+    std::vector<std::string> started;
+    auto saved = StaffHooks::Get().startGuide;
+    StaffHooks::Get().startGuide = [&](const std::string& id) { started.push_back(id); };
     rubbish->rubbish[5]->Hide();
     rubbish->spawnTimer = RubbishMgr::spawnTime - 0.01f;
+    UIManager::OpenUIWindow("PanelSetting");
     game->Step(2);
     EXPECT_EQ(rubbish->LyingSpots(), std::vector<int>{5});
+    EXPECT_TRUE(rubbish->isShowGuide);
+    EXPECT_TRUE(started.empty());
+    UIManager::CloseUIWindow("PanelSetting", false);
+    game->Step(2);
+    EXPECT_EQ(started, std::vector<std::string>{"Rubbish"});
+    EXPECT_FALSE(rubbish->isShowGuide);
+    StaffHooks::Get().startGuide = saved;
 }
 
 class RubbishTest : public lktest::StaffGameTest {

@@ -72,27 +72,32 @@ protected:
         return done();
     }
 
-    // Opens the room, scrolls `go` into the middle of the screen and taps its centre as a player would.
-    // Returns the object the pointer landed on.
-    engine::GameObject* TapInRoom(engine::GameObject* go, game::Room room) {
-        game::RoomMgr* rooms = game::RoomMgr::Inst();
-        rooms->OpenRoom(room);
-        game->Step();
-        if (game::BaseRoom* r = rooms->GetRoom(room)) rooms->SetCurRoomPos(r->Pos() - (go->rect().WorldCenter().x - 540), 0);
-        game->Step(45);  // the room's fade-in
-        // Pointer space starts at the root canvas's lower-left corner.
+    // The object's centre in pointer space (from the root canvas's lower-left corner).
+    static engine::Vec2 PointerAt(engine::GameObject* go) {
         engine::Rect rc = go->rect().WorldRect();
         engine::GameObject* root = nullptr;
         for (engine::GameObject* g = go; g; g = g->parent())
             if (g->GetComponent<engine::Canvas>()) root = g;
-        if (root) {
-            engine::Vec2 origin = root->rect().WorldRect().min();
-            rc.x -= origin.x;
-            rc.y -= origin.y;
-        }
-        engine::Vec2 at{rc.x + rc.width / 2, rc.y + rc.height / 2};
+        engine::Vec2 origin = root ? root->rect().WorldRect().min() : engine::Vec2{0, 0};
+        return {rc.x + rc.width / 2 - origin.x, rc.y + rc.height / 2 - origin.y};
+    }
+
+    // Opens the room and scrolls until `go` stands where nothing of the home screen covers it, as a player
+    // would, then taps its centre. Returns the object the pointer landed on.
+    engine::GameObject* TapInRoom(engine::GameObject* go, game::Room room) {
+        game::RoomMgr* rooms = game::RoomMgr::Inst();
+        rooms->OpenRoom(room);
+        game->Step(45);  // the room's fade-in
         engine::EventSystem* events = engine::EventSystem::Current();
-        engine::GameObject* hit = events->RaycastTop(at);
+        engine::GameObject* hit = nullptr;
+        engine::Vec2 at;
+        for (float x : {540.0f, 320.0f, 760.0f, 200.0f, 880.0f}) {
+            if (game::BaseRoom* r = rooms->GetRoom(room)) rooms->SetCurRoomPos(r->Pos() - (PointerAt(go).x - x), 0);
+            game->Step();
+            at = PointerAt(go);
+            hit = events->RaycastTop(at);
+            if (hit && (hit == go || hit->IsChildOf(go))) break;
+        }
         events->PointerDown(0, at);
         game->Step();
         events->PointerUp(0, at);

@@ -47,6 +47,7 @@ TEST_F(HourSessionTest, AnHourLaterNoGroupTableOrStaffMemberIsStuck) {
     float groupLongest = 0, busyLongest = 0;
     int served = 0, visitsCaishen = 0, visitsChecker = 0;
     bool caishenWas = false, checkerWas = false;
+    float visitorStay = 0, visitorLongest = 0;
     const float dt = lk_test::HeadlessGame::kFrame;
     for (int f = 0; f < kSeconds * 60; ++f) {
         game->Step();
@@ -77,6 +78,8 @@ TEST_F(HourSessionTest, AnHourLaterNoGroupTableOrStaffMemberIsStuck) {
         }
         visitsCaishen += staff->CaishenPresent() && !caishenWas;
         visitsChecker += staff->CheckerPresent() && !checkerWas;
+        visitorStay = staff->CaishenPresent() || staff->CheckerPresent() ? visitorStay + dt : 0;
+        visitorLongest = std::max(visitorLongest, visitorStay);
         caishenWas = staff->CaishenPresent();
         checkerWas = staff->CheckerPresent();
     }
@@ -95,16 +98,19 @@ TEST_F(HourSessionTest, AnHourLaterNoGroupTableOrStaffMemberIsStuck) {
         SCOPED_TRACE(std::string("group ") + Guest::StateName(sa.first));
         EXPECT_LT(sa.second, kGroupLimit);
     }
+    // A visitor walks through and leaves; a god of wealth nobody taps takes under a minute.
+    EXPECT_LT(visitorLongest, 120);
+    EXPECT_GT(visitsCaishen + visitsChecker, 10);
     EXPECT_GT(served, 0);
     int bouts = 0;
     for (auto& m : staff->staffs) bouts += m->moyuBouts;
     std::printf("hour session: %lld coins earned (%.1f per minute), %lld paid out; %d tables served; %d slacking bouts; "
                 "god of wealth %d, inspector %d visits; longest: table state %.0f s, group state %.0f s, busy "
-                "member %.0f s\n",
+                "member %.0f s, visitor %.0f s\n",
                 static_cast<long long>(earned), earned / 60.0,
                 static_cast<long long>(fined), served, bouts, visitsCaishen,
                 visitsChecker, *std::max_element(tableLongest.begin(), tableLongest.end()), groupLongest,
-                busyLongest);
+                busyLongest, visitorLongest);
     RecordProperty("income_per_minute", std::to_string(earned / 60.0));
     RecordProperty("tables_served", served);
     RecordProperty("slacking_bouts", bouts);

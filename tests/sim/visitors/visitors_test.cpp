@@ -176,6 +176,18 @@ TEST_F(BackyardTest, NoThiefWhileNothingIsPlantedAndAnUntappedOneStealsACrop) {
     EXPECT_EQ(farm.stolen, 1);
 }
 
+TEST_F(BackyardTest, AThiefWhoseTimeRunsOutAfterTheHarvestWalksAwayEmptyHanded) {
+    farm.crop = true;
+    yard->thief->OnShow();
+    game->StepSeconds(5);
+    farm.crop = false;  // the last crop is harvested while he sneaks about
+    ASSERT_TRUE(StepUntil([&] { return yard->thief->state != Thief::State::Going; }, Thief::showTime));
+    EXPECT_EQ(yard->thief->state, Thief::State::Runing);
+    EXPECT_FLOAT_EQ(yard->thief->speed, Thief::kSneakSpeed);  // walking, not running
+    ASSERT_TRUE(StepUntil([&] { return !yard->thief->IsShow(); }, 30));
+    EXPECT_EQ(farm.stolen, 0);
+}
+
 TEST_F(BackyardTest, ATappedThiefRunsOffEmptyHanded) {
     farm.crop = true;
     yard->thief->OnShow();

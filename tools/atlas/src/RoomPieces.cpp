@@ -153,9 +153,9 @@ void RoomPieces::Add(SpriteCatalog& c) {
     }));
 
     // --- street ---
-    c.Add(Tile("street_sky", 540, 420, [](Painter& p) {
-        p.Rect(0, 0, 540, 420);
-        p.ShapeV(Palette::Sky.Darker(0.05), Palette::Cream, 0, 420, 0);
+    c.Add(Tile("street_sky", 540, 840, [](Painter& p) {
+        p.Rect(0, 0, 540, 840);
+        p.ShapeV(Palette::Sky.Darker(0.05), Palette::Cream, 0, 840, 0);
         Cloud(p, 90, 110, 1.0);
         Cloud(p, 390, 230, 0.7);
     }));
@@ -265,6 +265,15 @@ void RoomPieces::Add(SpriteCatalog& c) {
         p.Shape(Palette::DarkGrey);
         p.RoundRect(W / 2 - 60, 0, 120, 36, 8);
         p.Shape(Palette::Gold);
+    }));
+    // The queue-full sign without words: the text over it follows the language.
+    c.Add(Piece("street_fullSign", 240, 110, 0.5, 0.5, [](Painter& p) {
+        p.Line(60, 4, 60, 24, Palette::DarkWood, 4);
+        p.Line(180, 4, 180, 24, Palette::DarkWood, 4);
+        p.RoundRect(8, 20, 224, 84, 18);
+        p.Shape(Palette::Red);
+        p.RoundRect(18, 30, 204, 64, 12);
+        p.Stroke(Palette::LightGold, 3);
     }));
     c.Add(Piece("street_step", 280, 40, 0.5, 1, [](Painter& p) {
         p.RoundRect(4, 4, 272, 32, 6);
