@@ -164,7 +164,7 @@ def hall_nodes():
     for k in range(len(HALL_COLS)):
         cells.add((k, 1))
         cells.add((k, 3))
-    for k in (0, 1, 2, 3, 4, 22, 23, 24):  # along the wall: the door side and the kitchen pass
+    for k in (0, 1, 2, 3, 4, 24):  # along the wall: the door side and the kitchen pass
         cells.add((k, 0))
     for x in (HALL_COLS[2], 1160, 1710, 2260, HALL_COLS[24]):  # through the booth row
         cells.add((col_of(x), 2))
@@ -292,7 +292,7 @@ def hall():
     # Places the staff and visitors use: where each kind waits, the cashier's post, rubbish spots.
     anchors = obj("Anchors", {"stretch": True}, None, [
         obj("Cashier", rect(520, 206, 10, 10)),
-        obj("WaiterHome0", rect(HALL_COLS[22], HALL_ROWS[0], 10, 10)),
+        obj("WaiterHome0", rect(HALL_COLS[24], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome1", rect(HALL_COLS[23], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome2", rect(HALL_COLS[21], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome3", rect(HALL_COLS[20], HALL_ROWS[1], 10, 10)),
@@ -314,7 +314,7 @@ def hall():
             "poster1": "content/Decor/Poster1", "poster2": "content/Decor/Poster2",
             "banner": "content/Decor/Banner", "winCabinet": "content/Decor/WinCabinet",
             "fans": ["content/Decor/Fan0", "content/Decor/Fan1"],
-            "tableIntervals": [f"content/Tables/ti{i + 1}" for i in range(7)],
+            "tableIntervals": [f"content/Tables/ti{i + 1}" for i in range(8)],
             "pingfeng": [f"content/Decor/Pingfeng{i}" for i in range(3)],
             "buttons": {"EnterOutDoor": "content/EnterOutDoor", "Enterkitchen": "content/Enterkitchen"}}
     return room("HouseIn", comp, W, -1150, strip, fixed_edges({1}, {0}))
@@ -468,7 +468,7 @@ def kitchen():
             "cuttingTable": "content/Decor/CuttingTable", "dishWasher": "content/Decor/DishWasher",
             "cookBench": "content/Decor/CookBench", "freezer": "content/Decor/Freezer", "chef": "content/Chef",
             "buttons": {"EnterHouse": "content/EnterHouse", "EnterBackYard": "content/EnterBackYard"}}
-    return room("Kitchen", comp, W, -810, strip, fixed_edges({0}, {1}))
+    return room("Kitchen", comp, W, -620, strip, fixed_edges({0}, {1}))
 
 
 # ---------------------------------------------------------------- backyard
@@ -497,7 +497,7 @@ def backyard():
     ] + [obj(f"ThiefPath{i}", rect(x, y, 10, 10)) for i, (x, y) in enumerate([(1900, 150), (1500, 120), (1200, -100), (800, -120)])])
     strip = [bg, obj("Lands", {"stretch": True}, [canvas(-60)], lands), visitors, obj("Layer", {"stretch": True}),
              nav_button("Btn_Kitchen", 120, -300, True)]
-    comp = {"type": "Backyard", "room": 3, "lands": [f"content/Lands/Land{i}" for i in range(7)],
+    comp = {"type": "Backyard", "room": 3, "lands": [f"content/Lands/Land{i}" for i in range(8)],
             "saleMan": "content/Visitors/SaleCar", "thief": "content/Visitors/ThiefSpawn",
             "buttons": {"Btn_Kitchen": "content/Btn_Kitchen"}}
     return room("Backyard", comp, W, -1080, strip, fixed_edges({0}, set()))

@@ -197,6 +197,11 @@ void Backyard::Btn_Kitchen() {
     if (RoomMgr* m = RoomMgr::Inst()) m->OpenRoom(Room::kitchen);
 }
 
+void Backyard::OnOpen(float time) {
+    BaseRoom::OnOpen(time);
+    if (auto& h = SimHooks::Get(); h.onBackyardOpen) h.onBackyardOpen();
+}
+
 bool Backyard::HasMoyu() {
     auto& h = SimHooks::Get();
     return h.backyardNeedsPlayer && h.backyardNeedsPlayer();

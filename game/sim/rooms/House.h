@@ -51,6 +51,7 @@ public:
     bool isUnlock = false;
 
     void Btn_Kitchen();
+    void OnOpen(float time) override;
     bool HasMoyu() override;
     void OnTipUpdate() override;
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
