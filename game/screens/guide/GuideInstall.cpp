@@ -4,7 +4,6 @@
 #include "game/economy/EconomyHooks.h"
 #include "game/screens/guide/Guide.h"
 #include "game/screens/guide/GuideMgr.h"
-#include "game/screens/home/HomeHooks.h"
 #include "game/sim/SimHooks.h"
 #include "game/sim/staff/StaffHooks.h"
 
@@ -41,10 +40,6 @@ void Install() {
     StartupHooks::Fill<bool(const std::string&)>(staff.isGuidePassed, Passed);
     StartupHooks::Fill<void(const std::string&)>(staff.startGuide,
                                                  [](const std::string& id) { GuideMgr::Inst().OnGuide(id, 0); });
-
-    HomeHooks& home = HomeHooks::Get();
-    StartupHooks::Fill<int()>(home.guideStep, [] { return GuideMgr::Inst().CurIndexOf(GuideMgr::kLevel); });
-    StartupHooks::Fill<bool()>(home.guideRunning, [] { return GuideMgr::Inst().isGuiding; });
 }
 
 const bool installed = StartupHooks::AddInstaller(&Install);
