@@ -159,7 +159,8 @@ engine::Routine GuideMgr::Highlight(std::shared_ptr<GuideMessage> msg, GuideItem
                std::find(guideMessages.begin(), guideMessages.end(), msg) != guideMessages.end();
     };
     if (!alive()) co_return;
-    if (!guideMessages.empty()) ResetMessage(*guideMessages.front(), true);
+    // What an earlier step still holds is let go; this step's own message starts out empty.
+    if (!guideMessages.empty() && guideMessages.front() != msg) ResetMessage(*guideMessages.front(), true);
     if (PanelGuide* p = panel()) p->ShowDark(true);
     if (item.pos != 0)
         if (RoomMgr* rooms = RoomMgr::Inst()) rooms->SetCurRoomPos(static_cast<float>(item.pos), kRoomMoveSeconds);
