@@ -15,6 +15,12 @@ namespace game {
 
 LK_REGISTER_COMPONENT(PanelGuide);
 
+void PanelGuide::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
+    UIWindowBase::Read(fields, ctx);
+    tipLowY = fields.value("tipLowY", tipLowY);
+    tipHighY = fields.value("tipHighY", tipHighY);
+}
+
 void PanelGuide::OnInit() {
     UIWindowBase::OnInit();
     skip = GetObject("skip");
@@ -49,7 +55,10 @@ void PanelGuide::Load(const GuideItem& item) {
     if (engine::GameObject* s = skip.get()) s->SetActive(item.isShowSkip);
     if (tweener.IsActive()) tweener.Kill();
     tweener = engine::TweenHandle();
-    if (engine::GameObject* box = tip.get()) box->SetActive(item.isShowTip);
+    if (engine::GameObject* box = tip.get()) {
+        box->SetActive(item.isShowTip);
+        box->rect().anchoredPosition.y = tipLowY;
+    }
     engine::Text* label = tipText.get();
     if (item.isShowTip && label) {
         // The whole hint is laid out once and revealed letter by letter, so letters appear where they stay.
@@ -99,6 +108,10 @@ void PanelGuide::SetHindPos(engine::GameObject* parent, engine::Vec2 offset) {
     hand->SetAsLastSibling();
     hand->rect().anchoredPosition = {kHandX + offset.x, kHandY + offset.y, 0};
     hand->SetActive(true);
+    // The hint box never hides what it asks the player to press.
+    if (engine::GameObject* box = tip.get())
+        if (box->rect().WorldRect().Overlaps(parent->rect().WorldRect()))
+            box->rect().anchoredPosition.y = tipHighY;
 }
 
 void PanelGuide::ShowDark(bool shown) {

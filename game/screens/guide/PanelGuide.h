@@ -24,7 +24,10 @@ public:
     engine::Ref<engine::GameObject> catcher;
     engine::TweenHandle tweener;
     float tipSpeed = 10;  // characters a second
+    // Where the hint box sits (anchored y): low by default, high when the control to press lies under it.
+    float tipLowY = 300, tipHighY = 1250;
 
+    void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
     void OnInit() override;
     void OnClose() override;
     // Shows a step: skip, hint box and its typing, the catcher's state; the hand waits for its target.
