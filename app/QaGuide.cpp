@@ -77,6 +77,20 @@ std::string Next(QaConsole& qa, const Args& a) {
     return qa.ExecuteLine("tap \"" + path + "\"");
 }
 
+// The canvas point guide-next would tap: the centre of the step's control, or of the screen's catcher.
+std::string Point(QaConsole&, const Args& a, std::string& error) {
+    if (!a.empty()) {
+        error = "usage: guide-point";
+        return {};
+    }
+    if (!GuideMgr::Inst().Current()) return "none";
+    std::string path = GuideMgr::Inst().CurrentTarget();
+    engine::GameObject* go = GuideMgr::FindPath(path.empty() ? "PanelGuide/onScreenClick" : path);
+    if (!go) return "none";
+    engine::Rect r = QaCommands::CanvasRect(go);
+    return std::to_string(static_cast<int>(r.x + r.width / 2)) + " " + std::to_string(static_cast<int>(r.y + r.height / 2));
+}
+
 // Runs frames until a step is active and its hint has been typed (at most SECONDS of game time).
 std::string Wait(QaConsole& qa, const Args& a) {
     double seconds = 60;
@@ -100,6 +114,8 @@ const bool registered = [] {
     QaConsole::AddExpression("guide", "guide", "the first active tutorial step as ID INDEX, none", Step);
     QaConsole::AddExpression("guide-target", "guide-target",
                              "the path of the control the step wants pressed, none", Target);
+    QaConsole::AddExpression("guide-point", "guide-point",
+                             "the canvas point guide-next would tap (X Y from the lower left), none", Point);
     QaConsole::AddCommand("guide-next", "guide-next",
                           "presses once what the tutorial step asks for: its control, or the screen", Next);
     QaConsole::AddCommand("tree", "tree PATH [DEPTH]",
