@@ -73,6 +73,12 @@ std::string Next(QaConsole& qa, const Args& a) {
         engine::GameObject* target = GuideMgr::FindPath(path);
         if (!target) return "the control '" + path + "' does not exist yet";
         if (!target->activeInHierarchy()) return "the control '" + path + "' is not shown yet";
+        // A player can only press what is on the screen.
+        engine::Rect r = QaCommands::CanvasRect(target);
+        float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+        if (cx < 0 || cx > 1080 || cy < 0 || cy > 1920)
+            return "the control '" + path + "' is off the screen (" + std::to_string(static_cast<int>(cx)) + " " +
+                   std::to_string(static_cast<int>(cy)) + ")";
     }
     return qa.ExecuteLine("tap \"" + path + "\"");
 }
