@@ -4,7 +4,13 @@ import json
 import os
 R = "UIManager/UICamera/GameUI/Rooms"
 S = "UIManager/UICamera/GameUI/StaffMgr"
-def step(ch, en, force="", show=(), forced=None, nxt=True, skip=False, pos=0, off=(0, 0), tip=True):
+# The hand sits at (112, -80) from the control's centre plus this offset: its fingertip lands on the control.
+ON_CONTROL = (-80, 50)
+
+
+def step(ch, en, force="", show=(), forced=None, nxt=True, skip=False, pos=0, off=None, tip=True):
+    if off is None:
+        off = ON_CONTROL if force else (0, 0)
     d = {"isShowSkip": skip, "isShowHind": bool(force), "isShowTip": tip,
          "isForceGuide": bool(force) if forced is None else forced,
          "guidePathInHierarchy": list(show), "forcePathInHierarchy": force,
@@ -66,7 +72,7 @@ level = [
       force="PanelHome/Level"),
  step("三项条件都达标，就能升级餐厅。", "Meet all three conditions and the restaurant can level up.",
       show=["PanelRestaurant/Panel/Conditions"]),
- step("点「提升」可以直接去对应的界面。", "Each Promote button takes you straight to the right screen.",
+ step("点「去提升」可以直接去对应的界面。", "Each Improve button takes you straight to the right screen.",
       show=["PanelRestaurant/Panel/Conditions/Food/Promote"]),
  step("关掉这个窗口。", "Close this window.", force="PanelRestaurant/Panel/Quit"),
  step("去后厨看看。点厨房门。", "Let's peek into the kitchen. Tap the kitchen door.",

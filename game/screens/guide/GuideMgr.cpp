@@ -177,6 +177,7 @@ engine::Routine GuideMgr::Highlight(std::shared_ptr<GuideMessage> msg, GuideItem
             msg->temp.emplace_back(obj);
         }
         HighlightObject(*msg, obj, item.isForceGuide);
+        if (PanelGuide* p = panel()) p->KeepClear(obj);
     }
     if (!item.forcePathInHierarchy.empty()) {
         engine::GameObject* obj = FindPath(item.forcePathInHierarchy);

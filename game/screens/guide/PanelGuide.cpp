@@ -109,9 +109,13 @@ void PanelGuide::SetHindPos(engine::GameObject* parent, engine::Vec2 offset) {
     hand->rect().anchoredPosition = {kHandX + offset.x, kHandY + offset.y, 0};
     hand->SetActive(true);
     // The hint box never hides what it asks the player to press.
-    if (engine::GameObject* box = tip.get())
-        if (box->rect().WorldRect().Overlaps(parent->rect().WorldRect()))
-            box->rect().anchoredPosition.y = tipHighY;
+    KeepClear(parent);
+}
+
+void PanelGuide::KeepClear(engine::GameObject* shown) {
+    engine::GameObject* box = tip.get();
+    if (box && shown && box->rect().WorldRect().Overlaps(shown->rect().WorldRect()))
+        box->rect().anchoredPosition.y = tipHighY;
 }
 
 void PanelGuide::ShowDark(bool shown) {

@@ -33,6 +33,8 @@ public:
     // Shows a step: skip, hint box and its typing, the catcher's state; the hand waits for its target.
     void Load(const GuideItem& item);
     void SetHindPos(engine::GameObject* parent, engine::Vec2 offset);
+    // Moves the hint box to its high place when it would cover `shown`.
+    void KeepClear(engine::GameObject* shown);
     bool IsTyping() const { return tweener.IsActive(); }
     void FinishTyping();
     void ShowDark(bool shown);
