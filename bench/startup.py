@@ -4,7 +4,7 @@
     xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 bench/startup.py [--build build] [--runs 5]
 
 Prints a table for docs/performance.md: start to first frame (windowed and headless), resident memory per
-screen (peak, from /usr/bin/time -v), and CPU per minute of a static screen in a window. Game and floor runs
+screen (peak, from /usr/bin/time -v), and CPU per minute of a static screen and of the busy hall in a window. Game and floor runs
 are interleaved so that both see the same machine load.
 """
 import argparse
@@ -121,7 +121,10 @@ def main():
         floor_win = peak_rss_mb([floor, "--pages", pages, "--font", font, "--audio", "--hold", "2"])
         rows.append(("peak resident, window (first 6 s)", win_mb, floor_win, "MB"))
 
-        # --- idle: a returning player on a static screen, in a window
+        # --- idle: the opening story once its text is typed (a fresh start), in a window
+        idle_story = idle_cpu_per_minute([game, "--profile", os.path.join(work, "story"), "--scene-settings", gates],
+                                         18, args.idle_seconds)
+        # --- busy: a returning player's hall with guests walking, in a window
         prof = os.path.join(work, "idle")
         setup = os.path.join(work, "returning.qa")
         with open(setup, "w") as f:
@@ -130,7 +133,8 @@ def main():
                         "--script", setup], capture_output=True, timeout=60)
         idle_game = idle_cpu_per_minute([game, "--profile", prof, "--scene-settings", gates], 6, args.idle_seconds)
         idle_floor = idle_cpu_per_minute([floor, "--hold", str(args.idle_seconds + 10)], 2, args.idle_seconds)
-        rows.append(("CPU of a static screen, window", idle_game, idle_floor, "s per min"))
+        rows.append(("CPU of a static screen (typed opening story), window", idle_story, idle_floor, "s per min"))
+        rows.append(("CPU of the busy hall (returning player), window", idle_game, idle_floor, "s per min"))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -57,10 +57,28 @@ void FrameRenderer::RenderFrame(bool present) {
         SDL_RenderFlush(device_->sdl());
 }
 
+size_t FrameRenderer::FirstVisible() const {
+    // The last opaque graphic covering the whole canvas hides everything before it.
+    const auto& items = list_.items();
+    const Rect canvas{0, 0, list_.canvasSize().x, list_.canvasSize().y};
+    for (size_t i = items.size(); i-- > 0;) {
+        const UIDrawItem& item = items[i];
+        const Graphic* g = item.graphic;
+        if (!g->opaque || item.clipped || item.alpha < 1 || g->DrawColor(item.alpha).a < 1) continue;
+        Rect r = g->rect().WorldRect();
+        if (r.x <= canvas.x + 0.5f && r.y <= canvas.y + 0.5f && r.x + r.width >= canvas.width - 0.5f &&
+            r.y + r.height >= canvas.height - 0.5f)
+            return i;
+    }
+    return 0;
+}
+
 void FrameRenderer::DrawItems(Painter& painter) {
     bool clipped = false;
     Rect clip;
-    for (const UIDrawItem& item : list_.items()) {
+    const auto& items = list_.items();
+    for (size_t i = FirstVisible(); i < items.size(); ++i) {
+        const UIDrawItem& item = items[i];
         if (item.clipped != clipped || (item.clipped && !(item.clip == clip))) {
             clipped = item.clipped;
             clip = item.clip;

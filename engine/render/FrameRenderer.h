@@ -41,6 +41,8 @@ public:
 
 private:
     void DrawItems(class Painter& painter);
+    // Index of the first item a frame must draw (0, or the last opaque full-canvas backdrop).
+    size_t FirstVisible() const;
     Engine& engine_;
     RenderDevice* device_;
     int hookId_ = 0;

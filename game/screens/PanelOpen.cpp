@@ -26,6 +26,8 @@ void PanelOpen::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
                  [this](engine::GameObject* g) { text = g ? g->GetComponent<engine::Text>() : nullptr; });
     if (auto it = fields.find("skip"); it != fields.end() && it->is_string())
         ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { skip = g; });
+    if (auto it = fields.find("backdrop"); it != fields.end() && it->is_string())
+        ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { backdrop = g; });
     if (auto it = fields.find("button"); it != fields.end() && it->is_string())
         ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { button = g; });
     if (auto it = fields.find("rects"); it != fields.end())
@@ -87,8 +89,9 @@ void PanelOpen::Btn_Click() {
 
 void PanelOpen::OpenCurtains() {
     isMove = true;
-    // The hint would float over the moving curtains.
+    // The hint would float over the moving curtains; the plate under them would hide the game they uncover.
     if (engine::GameObject* s = skip.get()) s->SetActive(false);
+    if (engine::GameObject* b = backdrop.get()) b->SetActive(false);
     if (engine::Text* label = text.get()) {
         engine::Ref<engine::Text> ref(label);
         engine::DOValue<float>(

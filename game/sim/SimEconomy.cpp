@@ -106,15 +106,7 @@ const bool kEconomySet = [] {
     s.completeTask = [](TaskType t) { EconomyHooks::Get().CompleteTask(t); };
     s.isGuidePass = [](const std::string& id) { return EconomyHooks::Get().IsGuidePass(id); };
 
-    // The street's two mini-game stalls open their windows by name, once the mini-games are in the build.
-    auto openByName = [](const char* window) {
-        return [window] {
-            if (ResPath::GetPath(window)) UIManager::OpenUIWindow(window);
-            else engine::Log::Infof("{} is not in this build yet", window);
-        };
-    };
-    s.openBallon = openByName("PanelBallon");
-    s.openMaze = openByName("PanelMaze");
+    // The street's two mini-game stalls: the mini-games set openBallon / openMaze (with their level check).
 
     EconomyHooks& e = EconomyHooks::Get();
     e.changeFace = [](Room room, int type, const std::string& id) {

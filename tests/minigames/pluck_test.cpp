@@ -77,12 +77,17 @@ TEST_F(PluckTest, AHairComesOutOnlyWhenPulledThirtyAlongItsDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Pull(h, c.pull, false);
-        if (!c.out) EXPECT_GE((h->rect().anchoredPosition.xy() - h->initPos).x * dir.x +
-                              (h->rect().anchoredPosition.xy() - h->initPos).y * dir.y, -1e-3)
-                        << "never behind its rest";
+        if (!c.out) {
+            EXPECT_GE((h->rect().anchoredPosition.xy() - h->initPos).x * dir.x +
+                          (h->rect().anchoredPosition.xy() - h->initPos).y * dir.y,
+                      -1e-3)
+                << "never behind its rest";
+        }
         Release();
         EXPECT_EQ(h->hasComplete, c.out);
-        if (!c.out) EXPECT_FLOAT_EQ(h->Pulled(), 0);
+        if (!c.out) {
+            EXPECT_FLOAT_EQ(h->Pulled(), 0);
+        }
     }
     Seconds(0.6);
     EXPECT_NEAR(h->image->color.a, 0, 1e-3) << "faded out";

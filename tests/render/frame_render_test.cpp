@@ -352,3 +352,34 @@ TEST_F(FrameRenderTest, TiledSpritesRepeatAtTheirSizeKeepBordersAndSkipWhatIsOff
     EXPECT_LE(wideTiles, 1080 / 32 + 2);
     EXPECT_GE(wideTiles, 1080 / 32);
 }
+
+namespace {
+
+// A backdrop the layout marks opaque hides what lies under it: only it and what is above it are drawn, and
+// only while it is whole, unfaded and over the entire canvas.
+TEST_F(FrameRenderTest, AnOpaqueFullCanvasBackdropHidesWhatIsUnderIt) {
+    PlaceImage("Under", canvasGo, 300, 300, 200, 200, Color{1, 0, 0, 1});
+    auto* backdrop = PlaceImage("Backdrop", canvasGo, 540, 960, 1080, 1920, Color{0, 0, 1, 1});
+    PlaceImage("Over", canvasGo, 800, 300, 100, 100, Color{0, 1, 0, 1});
+    struct Case {
+        const char* what;
+        bool opaque;
+        float alpha, width;
+        int calls;
+    } cases[] = {
+        {"marked opaque", true, 1, 1080, 2},
+        {"not marked", false, 1, 1080, 3},
+        {"fading", true, 0.5f, 1080, 3},
+        {"narrower than the canvas", true, 1, 1000, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backdrop->opaque = c.opaque;
+        backdrop->color.a = c.alpha;
+        backdrop->rect().sizeDelta = {c.width, 1920};
+        Render();
+        EXPECT_EQ(renderer->lastDrawCalls(), c.calls);
+    }
+}
+
+}  // namespace

@@ -43,7 +43,7 @@ public:
     void ShowPopo(int popoIndex, bool isShow);
     bool IsOpen() const;
     // The ornaments that show slot `type` (none for numbers the room does not use).
-    virtual std::vector<Ornament*> OrnamentsFor(int type) { return {}; }
+    virtual std::vector<Ornament*> OrnamentsFor(int /*type*/) { return {}; }
     // Every ornament of the room.
     std::vector<Ornament*> AllOrnaments() const;
 

@@ -48,7 +48,7 @@ void PanelBill::ShowBill(Table* table, const GuestOrder* order) {
         if (auto* list = listGo->GetComponent<engine::LoopList>()) {
             list->InitListView(
                 static_cast<int>(rows.size()),
-                [this](engine::LoopList& l, int i) -> engine::GameObject* {
+                [this](engine::LoopList&, int i) -> engine::GameObject* {
                     engine::GameObject* row = PoolManager::CreateSceneObjectByPool("BillItem", nullptr, true);
                     if (!row) return nullptr;
                     if (auto* item = row->GetComponent<BillItem>()) item->ShowItem(rows[i].first, rows[i].second);

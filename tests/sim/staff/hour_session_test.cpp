@@ -92,7 +92,9 @@ TEST_F(HourSessionTest, AnHourLaterNoGroupTableOrStaffMemberIsStuck) {
     }
     for (size_t i = 0; i < orders->tables.size(); ++i) {
         SCOPED_TRACE("table " + std::to_string(i) + " " + Table::StateName(tableState[i]));
-        if (tableState[i] != Table::State::Empty) EXPECT_LT(tableAge[i], kTableLimit);
+        if (tableState[i] != Table::State::Empty) {
+            EXPECT_LT(tableAge[i], kTableLimit);
+        }
     }
     for (auto& [g, sa] : groupAge) {
         SCOPED_TRACE(std::string("group ") + Guest::StateName(sa.first));
