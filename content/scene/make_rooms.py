@@ -148,9 +148,10 @@ def indicators(x, y):
 # ---------------------------------------------------------------- hall
 HALL_W = 3240
 HALL_COLS = [170 + 110 * k for k in range(25)]  # grid columns (x) 0..24
-HALL_ROWS = {0: 110, 1: -90, 2: -260, 3: -430}  # grid rows (y)
+HALL_ROWS = {0: 110, 1: -70, 2: -210, 3: -340}  # grid rows (y)
 HALL_SORT = {0: -70, 1: -50, 2: -35, 3: -30}
-BACK_Y, MID_Y, FRONT_Y = 60, -270, -590
+# The rows stay above the home screen's task bar (about y -550) and below the wall (y 180).
+BACK_Y, MID_Y, FRONT_Y = 60, -210, -470
 TC_X = [940, 1270, 1600, 1930, 2260, 2590]
 TI_X = [875, 1425, 1975, 2525]
 
@@ -274,7 +275,7 @@ def hall():
         ornament("BarCounter", 520, 150, "hall_barCounter_1", upgrade_at=(120, 150), order=ORDER_WALL_FURN),
         ornament("WinCabinet", 745, 180, "hall_winCabinet_1", upgrade_at=(75, 190), order=ORDER_WALL_FURN),
         ornament("TakeMeal", 2880, 150, "hall_takeMeal_1", upgrade_at=(110, 120), order=ORDER_WALL_FURN),
-        ornament("Pingfeng0", 560, MID_Y - 40, "hall_pingfeng_1", upgrade_at=(80, 170), order=-41),
+        ornament("Pingfeng0", 560, MID_Y - 70, "hall_pingfeng_1", upgrade_at=(80, 170), order=-41),
         ornament("Pingfeng1", 560, FRONT_Y - 80, "hall_pingfeng_1", upgrade_at=(80, 170), order=-21),
         ornament("Pingfeng2", 2900, FRONT_Y - 80, "hall_pingfeng_1", upgrade_at=(80, 170), order=-21),
     ]
@@ -300,10 +301,10 @@ def hall():
         obj("CaishenStart", rect(HALL_COLS[0], HALL_ROWS[0], 10, 10)),
         obj("CheckerStart", rect(HALL_COLS[0], HALL_ROWS[0], 10, 10)),
     ] + [obj(f"Rubbish{i}", rect(x, y, 10, 10)) for i, (x, y) in enumerate(
-        [(610, -150), (1270, -470), (1930, -140), (2480, -480), (830, -470), (1600, -120)])])
+        [(610, -100), (1270, -350), (1930, -100), (2480, -350), (830, -350), (1600, -100)])])
     strip = [bg, obj("Decor", {"stretch": True}, None, decor), obj("Tables", {"stretch": True}, None, tables),
              paths, guests, anchors,
-             nav_button("EnterOutDoor", 120, -300, True), nav_button("Enterkitchen", W - 120, -300, False)]
+             nav_button("EnterOutDoor", 120, -470, True), nav_button("Enterkitchen", W - 120, -470, False)]
     comp = {"type": "House", "room": 1,
             "wall": "content/Decor/Wall", "floor": "content/Decor/Floor",
             "window": [f"content/Decor/Window{i}" for i in range(3)],
@@ -415,7 +416,7 @@ def street():
     strip = [bg, obj("Front", {"stretch": True}, [canvas(-90)], front), obj("Entrances", {"stretch": True}, [canvas(-46)], entrances),
              obj("Benches", {"stretch": True}, None, benches), paths,
              obj("Guests", {"stretch": True}), obj("PassersBy", {"stretch": True}), full, anchors,
-             nav_button("EnterHouse", DOOR_X + 260, -330, False)]
+             nav_button("EnterHouse", DOOR_X + 200, 200, False)]
     comp = {"type": "OutDoor", "room": 0,
             "door": "content/Front/Door", "wall": "content/Front/Wall", "signBoard": "content/Front/SignBoard",
             "windows": [f"content/Front/Window{i}" for i in range(4)],
