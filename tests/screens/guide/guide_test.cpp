@@ -209,8 +209,11 @@ TEST_F(GuideTest, FinishingLevelShowsTheTaskBarAndLetsTheRoomsScrollAtOnce) {
     EXPECT_TRUE(game::ScriptMain::Inst()->IsGuideComplete());
     EXPECT_EQ(game::SPrefStore::GetInt(game::PrefKeys::GuideIsComplte, 0), 1);
     EXPECT_TRUE(GuideMgr::FindPath("PanelHome/TaskBar")->activeSelf());
-    for (auto& room : rooms->rooms)
-        if (room && room->scrollRect) EXPECT_TRUE(room->scrollRect->enabled());
+    for (auto& room : rooms->rooms) {
+        if (room && room->scrollRect) {
+            EXPECT_TRUE(room->scrollRect->enabled());
+        }
+    }
 }
 
 // The authored rubbish tutorial: after its first step, each room has its own way to the hall's rubbish.
