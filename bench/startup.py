@@ -123,7 +123,7 @@ def main():
 
         # --- idle: the opening story once its text is typed (a fresh start), in a window
         idle_story = idle_cpu_per_minute([game, "--profile", os.path.join(work, "story"), "--scene-settings", gates],
-                                         18, args.idle_seconds)
+                                         28, args.idle_seconds)
         # --- busy: a returning player's hall with guests walking, in a window
         prof = os.path.join(work, "idle")
         setup = os.path.join(work, "returning.qa")
