@@ -40,8 +40,9 @@ public:
     bool SetMuteSound(bool mute);
     bool SetVibrate(bool vibrate);
     void Vibrate(std::int64_t millisecond);
-    int GetCutoutHeight() const { return 0; }
-    int GetVirtualHomeButtonHeight() const { return 0; }
+    // The safe area the platform reports (canvas units); UIAdapt moves the elements marked for it.
+    int GetCutoutHeight() const;
+    int GetVirtualHomeButtonHeight() const;
 
     // --- Logout time and daily resets.
     void UpdateLogoutTime();

@@ -25,12 +25,15 @@
 #include "game/economy/staff/Cloth.h"
 #include "game/economy/staff/Staff.h"
 #include "game/economy/tasks/D_Task.h"
+#include "game/screens/guide/Guide.h"
+#include "game/sim/farm/Crop.h"
 #include "game/sim/guests/DGuest.h"
 
 namespace game {
 
 void ModleList::Create() {
-    // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
+    // One line per model, in the order above.
+    DataManager::AddModle<Guide>();
     DataManager::AddModle<Decoration>();
     DataManager::AddModle<DecorationPart>();
     DataManager::AddModle<Restaurant>();
@@ -42,6 +45,7 @@ void ModleList::Create() {
     DataManager::AddModle<DGuest>();
     DataManager::AddModle<PayAward>();
     DataManager::AddModle<SignIn>();
+    DataManager::AddModle<Crop>();
 }
 
 void ModleList::AfterLoad() {

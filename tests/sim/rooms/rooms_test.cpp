@@ -98,7 +98,9 @@ TEST_F(RoomsTest, EveryOrnamentShowsExactlyWhenItsSlotIsBought) {
     // The farm's plots have their places in the backyard.
     auto* yard = dynamic_cast<Backyard*>(R(Room::Backyard));
     ASSERT_NE(yard, nullptr);
-    EXPECT_EQ(yard->lands.size(), 8u);
+    // Every plot laid out under Lands is in the list (the farm's layout sets how many there are).
+    EXPECT_EQ(yard->lands.size(), yard->content->FindChild("Lands")->childCount());
+    EXPECT_FALSE(yard->lands.empty());
     for (auto& land : yard->lands) EXPECT_TRUE(land);
 }
 
