@@ -20,7 +20,7 @@ std::string CSignInInfo::ToJson() const {
 }
 
 std::optional<CSignInInfo> CSignInInfo::FromJson(const std::string& text) {
-    engine::Json j = engine::Json::parse(text, nullptr, false);
+    engine::Json j = engine::ParseJsonOrDiscard(text);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     CSignInInfo info;
     try {

@@ -151,7 +151,7 @@ void SDK_GA_BRINDLE::Send(const std::string& endpoint, const std::string& query,
         }
         if (r.status != 200) return;
         try {
-            engine::Json reply = engine::Json::parse(r.body);
+            engine::Json reply = engine::ParseJson(r.body);
             std::string message = reply.value("message", std::string());
             engine::Log::Infof("brindleSDK返回---code:{} message:{}", IntField(reply, "code"), message);
         } catch (const std::exception& e) {
@@ -271,7 +271,7 @@ void SDK_GA_BRINDLE::RequestNeedVerify(std::function<void(bool, int)> action) {
     SendVerify(msg.dump(), [act](const std::string& body) {
         engine::Json reply;
         try {
-            reply = engine::Json::parse(body);
+            reply = engine::ParseJson(body);
         } catch (const std::exception& e) {
             engine::Log::Errorf("斑鸠返回无法解析：{}", e.what());
             return;
@@ -302,7 +302,7 @@ void SDK_GA_BRINDLE::VerifyID(const std::string& name, const std::string& id, st
     SendVerify(json, [action](const std::string& body) {
         engine::Json reply;
         try {
-            reply = engine::Json::parse(body);
+            reply = engine::ParseJson(body);
         } catch (const std::exception& e) {
             engine::Log::Errorf("斑鸠返回无法解析：{}", e.what());
             return;

@@ -95,7 +95,7 @@ void AliIDCheckAPI::VerifyFromAliyun(const std::string& name, const std::string&
 std::int64_t AliIDCheckAPI::ResultOfReply(const std::string& body) {
     engine::Json reply;
     try {
-        reply = engine::Json::parse(body);
+        reply = engine::ParseJson(body);
     } catch (const std::exception& e) {
         engine::Log::Errorf("aliyun返回无法解析：{}", e.what());
         return 2;
