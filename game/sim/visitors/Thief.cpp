@@ -168,14 +168,17 @@ engine::Routine Thief::StealSequence(engine::Ref<engine::GameObject> land) {
     engine::DOScale(rect(), 1.0f, kPop).SetEase(engine::Ease::OutSine);
     co_await engine::Seconds(kPop);
     if (animator) animator->SetTrigger("steal");
-    // The timer may outlive this routine (the thief gone with the scene): it owns the flag with it.
-    auto stolen = std::make_shared<bool>(false);
+    // The timer may outlive this routine (the thief gone with the scene): it reaches him through a Ref. The
+    // wait reads a member, so the awaited condition holds nothing that needs destroying (a captured
+    // shared_ptr was released twice when the game quit in the middle of a theft).
+    stealDone_ = false;
     engine::Ref<engine::GameObject> plot = land;
-    Timer::DelayCallBack(kStealTime, [plot, stolen] {
+    engine::Ref<Thief> self(this);
+    Timer::DelayCallBack(kStealTime, [plot, self] {
         if (FarmAccess* farm = Farm(); farm && plot) farm->OnSteal(plot.get());
-        *stolen = true;
+        if (self) self->stealDone_ = true;
     });
-    co_await engine::Until([stolen] { return *stolen; });
+    co_await engine::Until([this] { return stealDone_; });
     engine::DOScale(rect(), 0.0f, kPop).SetEase(engine::Ease::OutSine);
     co_await engine::Seconds(kPop);
     if (parent) gameObject()->SetParent(parent.get());

@@ -49,6 +49,7 @@ private:
     void RunAway(bool run);
     void Steal();
     engine::Routine StealSequence(engine::Ref<engine::GameObject> land);
+    bool stealDone_ = false;
 };
 
 }  // namespace game
