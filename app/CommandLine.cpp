@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -90,6 +91,16 @@ const std::vector<Flag>& Flags() {
          [](CommandLine& c, const std::string& v) {
              if (v.empty()) return std::string("--screenshot needs a file name");
              c.screenshot = v;
+             return std::string();
+         }},
+        {"--screenshot-size", "WxH", "pixel size of the --screenshot (default 1080x1920, the canvas)",
+         [](CommandLine& c, const std::string& v) {
+             int w = 0, h = 0;
+             char x = 0, rest = 0;
+             if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 ||
+                 h < 16 || w > 8192 || h > 8192)
+                 return std::string("--screenshot-size needs WxH, each 16 to 8192 (e.g. 540x960)");
+             c.screenshotSize = {w, h};
              return std::string();
          }},
         {"--demo-ui", nullptr, "open the widget demo window",

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     std::optional<std::string> adMode;      // "success" | "fail" | "interactive": how desktop ads end
     std::optional<std::string> hostConfig;  // JSON file the desktop host answers from
     std::optional<std::string> screenshot;  // PNG written after the last frame
+    std::optional<std::pair<int, int>> screenshotSize;  // its pixel size (default the 1080 x 1920 canvas)
     bool demoUi = false;
     std::optional<std::string> script;         // QA script to run (see docs/qa-console.md)
     std::optional<std::string> sceneSettings;  // JSON file whose values override the scene's switches

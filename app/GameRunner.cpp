@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
 #include "game/core/ScriptMain.h"
+#include "game/ui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
@@ -28,8 +31,43 @@
 #include "engine/resources/Resources.h"
 
 namespace {
-// The window shows the 1080x1920 portrait canvas at half size; screenshots are what that window shows.
+// The window shows the 1080x1920 portrait canvas at half size.
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
+// Screenshots are drawn at the canvas's own size unless --screenshot-size says otherwise.
+constexpr int kShotWidth = 1080, kShotHeight = 1920;
+// Window runs: glyph warm-up per frame, and when an unchanged screen steps only now and then.
+constexpr double kWarmupMsPerFrame = 4;
+constexpr double kBackgroundUntilMs = 24;  // page uploads and glyphs stop here, well inside 33 ms
+constexpr int kIdleFrames = 30;
+constexpr Uint32 kIdleWaitMs = 100;
+
+// What start-up costs in a window, logged for bench/startup.sh: when the first frame was on screen (on the
+// system's monotonic clock, which the script shares) and the longest frame of the launch bar.
+class StartupTrace {
+public:
+    void FirstFrame() {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        engine::Log::Infof("first frame presented at monotonic {:.3f} ms", ts.tv_sec * 1e3 + ts.tv_nsec / 1e6);
+    }
+    // Frames after the first (the first is start-up itself).
+    void Frame(double seconds, bool launchBarShown) {
+        if (launchBarShown) {
+            if (seconds > 0.033) engine::Log::Infof("launch bar frame {} took {:.1f} ms", frames_, seconds * 1e3);
+            ++frames_;
+            longest_ = std::max(longest_, seconds);
+            seen_ = true;
+        } else if (seen_ && !reported_) {
+            reported_ = true;
+            engine::Log::Infof("launch bar: {} frames, longest {:.1f} ms", frames_, longest_ * 1e3);
+        }
+    }
+
+private:
+    long frames_ = 0;
+    double longest_ = 0;
+    bool seen_ = false, reported_ = false;
+};
 }  // namespace
 
 GameRunner::GameRunner(const CommandLine& args, std::string defaultResDir)
@@ -77,6 +115,9 @@ int GameRunner::Run() {
         }
     }
     InstallPlatform();
+    // A window decodes the atlas pages on workers from the moment the atlas is read (a headless screenshot
+    // draws one frame and decodes only the pages it shows).
+    engine::SpriteAtlas::decodeAhead = !args_.headless;
     AppSession app(config);
     if (!app.Start()) {
         engine::Log::Errorf("the game could not start: {}", app.error());
@@ -124,12 +165,19 @@ int GameRunner::RunHeadless(AppSession& app) {
     std::unique_ptr<engine::RenderDevice> device;
     std::unique_ptr<engine::FrameRenderer> renderer;
     if (args_.screenshot) {
-        device = engine::RenderDevice::CreateSoftware(kWindowWidth, kWindowHeight);
+        auto [w, h] = args_.screenshotSize.value_or(std::pair{kShotWidth, kShotHeight});
+        device = engine::RenderDevice::CreateSoftware(w, h);
         if (!device) return 1;
         renderer = std::make_unique<engine::FrameRenderer>(app.session()->engine(), device.get());
         renderer->setAutoRender(false);
     }
-    long ran = app.Run(budget);
+    long ran = 0;
+    if (budget > 0) {
+        app.Step();
+        ran = 1;
+        StartupTrace().FirstFrame();
+    }
+    ran += app.Run(budget - ran);
     engine::Log::Infof("headless run: {} frames", ran);
     if (renderer) {
         renderer->RenderFrame();
@@ -148,39 +196,70 @@ int GameRunner::RunWindowed(AppSession& app) {
         return RunHeadless(app);
     }
     engine::GameSession& session = *app.session();
-    engine::AudioSystem::Instance().OpenMixer();
     engine::FrameRenderer renderer(session.engine(), device.get());
+    // An unchanged frame is not drawn again: the window keeps showing the last one.
+    renderer.setSkipUnchanged(true);
     engine::SdlEventPump pump(session.engine(), device->sdl());
+    // The window was uncovered or resized: its old pixels may be gone, so the next frame draws whatever.
+    SDL_AddEventWatch(
+        [](void* r, SDL_Event* e) {
+            if (e->type == SDL_WINDOWEVENT &&
+                (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN))
+                static_cast<engine::FrameRenderer*>(r)->ForceRedraw();
+            return 0;
+        },
+        &renderer);
     // Testers' console: F12 reads one QA command from the terminal (the game waits while it is typed).
     QaConsole console(app);
     bool f12WasDown = false;
     long budget = FrameBudget();
-    Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    // Never faster than the display refreshes, whether or not the driver waits for vertical sync.
+    SDL_DisplayMode mode{};
+    int refresh = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(device->window()), &mode) == 0 ? mode.refresh_rate : 0;
+    const double frameSeconds = 1.0 / (refresh > 0 ? refresh : 60);
+    StartupTrace trace;
+    bool uploading = true, warming = false;
+    int unchanged = 0;
+    auto atlas = engine::SpriteAtlas::Named("Image");
     for (long f = 0; (budget < 0 || f < budget) && !app.quitRequested() && !console.quitRequested(); ++f) {
-        // A minimised window is a phone in the background: pause, run no frames, resume when restored.
-        if (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) {
+        // A minimised or hidden window is a phone in the background: pause, draw and step nothing, resume
+        // when it is back.
+        constexpr Uint32 kAway = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+        if (SDL_GetWindowFlags(device->window()) & kAway) {
             app.Pause();
-            while (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) {
+            while (SDL_GetWindowFlags(device->window()) & kAway) {
                 SDL_Event e;
-                while (SDL_PollEvent(&e))
-                    if (e.type == SDL_QUIT) app.Quit();
+                if (SDL_WaitEventTimeout(&e, 250) && e.type == SDL_QUIT) app.Quit();
                 if (app.quitRequested()) break;
-                SDL_Delay(50);
             }
             app.Resume();
+            renderer.ForceRedraw();
             last = SDL_GetPerformanceCounter();
             continue;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        app.Step(static_cast<float>((now - last) / freq));
-        last = now;
-        // Once start-up has loaded the language, rasterise the texts the game will show and upload the atlas
-        // pages, behind the launch bar.
+        Uint64 start = SDL_GetPerformanceCounter();
+        app.Step(static_cast<float>((start - last) / freq));
+        last = start;
         if (f == 0) {
-            game::GlyphWarmup::Run();
-            if (auto atlas = engine::SpriteAtlas::Named("Image")) atlas->Preload(*device);
+            trace.FirstFrame();
+            // Nothing plays before the launch bar ends: the audio device opens after the first frame.
+            engine::AudioSystem::Instance().OpenMixer();
+            // The launch screen is up: the texts the game will show warm a slice a frame behind the bar.
+            game::GlyphWarmup::Start();
+            warming = true;
+        } else {
+            // One finished page upload a frame, then a few milliseconds of glyphs, so no frame stalls.
+            // Background work only fills what the frame leaves of its budget.
+            auto spentMs = [&] { return (SDL_GetPerformanceCounter() - start) / freq * 1e3; };
+            if (uploading && atlas && spentMs() < kBackgroundUntilMs - 12) uploading = atlas->UploadNextReady(*device);
+            if (warming && spentMs() < kBackgroundUntilMs - 1)
+                warming = game::GlyphWarmup::Step(std::min(kWarmupMsPerFrame, kBackgroundUntilMs - spentMs()));
         }
+        if (f > 0)
+            trace.Frame((SDL_GetPerformanceCounter() - start) / freq, game::UIManager::GetUI("PanelLaunch") != nullptr);
         bool f12 = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F12] != 0;
         if (f12 && !f12WasDown) {
             std::fputs("qa> ", stdout);
@@ -189,10 +268,21 @@ int GameRunner::RunWindowed(AppSession& app) {
             if (std::getline(std::cin, line)) {
                 std::string error = console.ExecuteLine(line);
                 std::puts(error.empty() ? "ok" : error.c_str());
+                // A tester's pipe or log file sees each reply as it comes, not at exit.
+                std::fflush(stdout);
             }
             last = SDL_GetPerformanceCounter();  // the time spent typing is not game time
+            renderer.ForceRedraw();
         }
         f12WasDown = f12;
+        // Nothing moved for a while: wake for input at once, else step a few times a second only.
+        unchanged = renderer.lastSkipped() && !uploading && !warming ? unchanged + 1 : 0;
+        if (unchanged > kIdleFrames) {
+            SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+            continue;
+        }
+        double spent = (SDL_GetPerformanceCounter() - start) / freq;
+        if (spent < frameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
     }
     if (args_.screenshot) {
         renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented

@@ -236,9 +236,11 @@ std::string Screenshot(QaConsole& qa, const Args& a) {
     if (a.size() != 1) return "usage: screenshot FILE";
     engine::GameSession* session = qa.app().session();
     if (!session) return "the game is not running";
-    auto device = engine::RenderDevice::CreateSoftware(1080, 1920);
+    // One offscreen device for every shot of the run: the atlas pages uploaded for the first stay there.
+    // Never freed: it lives as long as the process.
+    static engine::RenderDevice* device = engine::RenderDevice::CreateSoftware(1080, 1920).release();
     if (!device) return "no software renderer";
-    engine::FrameRenderer renderer(session->engine(), device.get());
+    engine::FrameRenderer renderer(session->engine(), device);
     renderer.setAutoRender(false);
     renderer.RenderFrame();
     if (!device->SavePng(a[0])) return "cannot write '" + a[0] + "'";

@@ -1,4 +1,6 @@
 // lantern-kitchen: parses the command line and runs the game, headless or in a window.
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 
@@ -8,6 +10,9 @@
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
+    // Big buffers (decoded atlas pages, screenshots) go back to the system when freed instead of staying in
+    // the heap: without this glibc raises its threshold after the first free and keeps 16 MB per page.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     CommandLine args;
     switch (args.Parse(argc, argv)) {
         case CommandLine::Outcome::Help: std::fputs(CommandLine::HelpText().c_str(), stdout); return 0;

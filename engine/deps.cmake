@@ -9,6 +9,9 @@ target_link_libraries(engine PUBLIC SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::
   SQLite::SQLite3 PkgConfig::FONTCONFIG)
 find_package(Threads REQUIRED)
 target_link_libraries(engine PUBLIC Threads::Threads)
+# Atlas pages are decoded with libpng straight into the renderer's pixel format, on worker threads.
+find_package(PNG REQUIRED)
+target_link_libraries(engine PUBLIC PNG::PNG)
 # Platform: HTTP (libcurl's multi interface), regular expressions (PCRE2, 8-bit code units in UTF mode) and MD5.
 find_package(CURL REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)

@@ -148,9 +148,10 @@ def indicators(x, y):
 # ---------------------------------------------------------------- hall
 HALL_W = 3240
 HALL_COLS = [170 + 110 * k for k in range(25)]  # grid columns (x) 0..24
-HALL_ROWS = {0: 110, 1: -90, 2: -260, 3: -430}  # grid rows (y)
+HALL_ROWS = {0: 110, 1: -70, 2: -210, 3: -340}  # grid rows (y)
 HALL_SORT = {0: -70, 1: -50, 2: -35, 3: -30}
-BACK_Y, MID_Y, FRONT_Y = 60, -270, -590
+# The rows stay above the home screen's task bar (about y -550) and below the wall (y 180).
+BACK_Y, MID_Y, FRONT_Y = 60, -210, -470
 TC_X = [940, 1270, 1600, 1930, 2260, 2590]
 TI_X = [875, 1425, 1975, 2525]
 
@@ -164,7 +165,7 @@ def hall_nodes():
     for k in range(len(HALL_COLS)):
         cells.add((k, 1))
         cells.add((k, 3))
-    for k in (0, 1, 2, 3, 4, 22, 23, 24):  # along the wall: the door side and the kitchen pass
+    for k in (0, 1, 2, 3, 4, 24):  # along the wall: the door side and the kitchen pass
         cells.add((k, 0))
     for x in (HALL_COLS[2], 1160, 1710, 2260, HALL_COLS[24]):  # through the booth row
         cells.add((col_of(x), 2))
@@ -274,7 +275,7 @@ def hall():
         ornament("BarCounter", 520, 150, "hall_barCounter_1", upgrade_at=(120, 150), order=ORDER_WALL_FURN),
         ornament("WinCabinet", 745, 180, "hall_winCabinet_1", upgrade_at=(75, 190), order=ORDER_WALL_FURN),
         ornament("TakeMeal", 2880, 150, "hall_takeMeal_1", upgrade_at=(110, 120), order=ORDER_WALL_FURN),
-        ornament("Pingfeng0", 560, MID_Y - 40, "hall_pingfeng_1", upgrade_at=(80, 170), order=-41),
+        ornament("Pingfeng0", 560, MID_Y - 70, "hall_pingfeng_1", upgrade_at=(80, 170), order=-41),
         ornament("Pingfeng1", 560, FRONT_Y - 80, "hall_pingfeng_1", upgrade_at=(80, 170), order=-21),
         ornament("Pingfeng2", 2900, FRONT_Y - 80, "hall_pingfeng_1", upgrade_at=(80, 170), order=-21),
     ]
@@ -292,7 +293,7 @@ def hall():
     # Places the staff and visitors use: where each kind waits, the cashier's post, rubbish spots.
     anchors = obj("Anchors", {"stretch": True}, None, [
         obj("Cashier", rect(520, 206, 10, 10)),
-        obj("WaiterHome0", rect(HALL_COLS[22], HALL_ROWS[0], 10, 10)),
+        obj("WaiterHome0", rect(HALL_COLS[24], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome1", rect(HALL_COLS[23], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome2", rect(HALL_COLS[21], HALL_ROWS[1], 10, 10)),
         obj("WaiterHome3", rect(HALL_COLS[20], HALL_ROWS[1], 10, 10)),
@@ -300,10 +301,10 @@ def hall():
         obj("CaishenStart", rect(HALL_COLS[0], HALL_ROWS[0], 10, 10)),
         obj("CheckerStart", rect(HALL_COLS[0], HALL_ROWS[0], 10, 10)),
     ] + [obj(f"Rubbish{i}", rect(x, y, 10, 10)) for i, (x, y) in enumerate(
-        [(610, -150), (1270, -470), (1930, -140), (2480, -480), (830, -470), (1600, -120)])])
+        [(610, -100), (1270, -350), (1930, -100), (2480, -350), (830, -350), (1600, -100)])])
     strip = [bg, obj("Decor", {"stretch": True}, None, decor), obj("Tables", {"stretch": True}, None, tables),
              paths, guests, anchors,
-             nav_button("EnterOutDoor", 120, -300, True), nav_button("Enterkitchen", W - 120, -300, False)]
+             nav_button("EnterOutDoor", 120, -470, True), nav_button("Enterkitchen", W - 120, -470, False)]
     comp = {"type": "House", "room": 1,
             "wall": "content/Decor/Wall", "floor": "content/Decor/Floor",
             "window": [f"content/Decor/Window{i}" for i in range(3)],
@@ -314,7 +315,7 @@ def hall():
             "poster1": "content/Decor/Poster1", "poster2": "content/Decor/Poster2",
             "banner": "content/Decor/Banner", "winCabinet": "content/Decor/WinCabinet",
             "fans": ["content/Decor/Fan0", "content/Decor/Fan1"],
-            "tableIntervals": [f"content/Tables/ti{i + 1}" for i in range(7)],
+            "tableIntervals": [f"content/Tables/ti{i + 1}" for i in range(8)],
             "pingfeng": [f"content/Decor/Pingfeng{i}" for i in range(3)],
             "buttons": {"EnterOutDoor": "content/EnterOutDoor", "Enterkitchen": "content/Enterkitchen"}}
     return room("HouseIn", comp, W, -1150, strip, fixed_edges({1}, {0}))
@@ -415,7 +416,7 @@ def street():
     strip = [bg, obj("Front", {"stretch": True}, [canvas(-90)], front), obj("Entrances", {"stretch": True}, [canvas(-46)], entrances),
              obj("Benches", {"stretch": True}, None, benches), paths,
              obj("Guests", {"stretch": True}), obj("PassersBy", {"stretch": True}), full, anchors,
-             nav_button("EnterHouse", DOOR_X + 260, -330, False)]
+             nav_button("EnterHouse", DOOR_X + 200, 200, False)]
     comp = {"type": "OutDoor", "room": 0,
             "door": "content/Front/Door", "wall": "content/Front/Wall", "signBoard": "content/Front/SignBoard",
             "windows": [f"content/Front/Window{i}" for i in range(4)],
@@ -468,12 +469,96 @@ def kitchen():
             "cuttingTable": "content/Decor/CuttingTable", "dishWasher": "content/Decor/DishWasher",
             "cookBench": "content/Decor/CookBench", "freezer": "content/Decor/Freezer", "chef": "content/Chef",
             "buttons": {"EnterHouse": "content/EnterHouse", "EnterBackYard": "content/EnterBackYard"}}
-    return room("Kitchen", comp, W, -810, strip, fixed_edges({0}, {1}))
+    return room("Kitchen", comp, W, -620, strip, fixed_edges({0}, {1}))
 
 
 # ---------------------------------------------------------------- backyard
+YARD_W = 2160
+# The home screen covers the top bar, a column of buttons on each side (the right one down to the middle of the
+# screen, the left one with the visitors' shortcuts a little lower), the task bar and the bottom buttons. The
+# plots stand in the open ground between them, in the view the room opens at (strip 540..1620): three between
+# the two columns, four across the band above the task bar. The seller's cart stands by the fence above them.
+PLOTS = [(850, -110), (1075, -110), (1300, -110), (660, -430), (900, -430), (1140, -430), (1380, -430)]
+POPUP_INSETS = [190, 200]           # the seed pop-up stays between the home screen's two button columns
+CROP_IDS = range(8)                 # the seed pop-up's buttons, one per crop id
+
+
+def text(name, r, size, color, key=None, align="MiddleCenter", value=None, glyphs=False):
+    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
+    if value is not None:
+        c["text"] = value
+    if glyphs:
+        c["renderMode"] = "Glyphs"
+    comps = [c]
+    if key:
+        comps.append({"type": "LanguageCompoment", "languageKey": key})
+    return obj(name, r, comps)
+
+
+def centred(x, y, w, h, pivot=(0.5, 0.5)):
+    return rect(x, y, w, h, pivot, anchor=(0.5, 0.5))
+
+
+def plot(i, x, y):
+    """A plot: the soil picture (tap to plant), the crop picture standing on it, one object per state and the
+    growth bar under it."""
+    me = f"content/Lands/Land{i}/"
+    kids = [
+        obj("Seeding", centred(0, 0, 250, 160), [{"type": "Image", "sprite": "farm_plot_select", "raycastTarget": False}],
+            active=False),
+        obj("Icon", centred(0, -8, 150, 170, (0.5, 0.08)),
+            [{"type": "Image", "sprite": "crop_0_life_0", "raycastTarget": False}], active=False),
+        obj("Seed", centred(0, 6, 72, 72), [{"type": "Image", "sprite": "farm_plant_hint", "raycastTarget": False},
+                                            {"type": "Animator", "clips": [{"name": "bob", "transform": "bob",
+                                                                            "amplitude": 6, "period": 1.2}]}]),
+        obj("Grow", centred(0, 0, 10, 10), active=False),
+        obj("Reap", centred(0, 70, 220, 270), [{"type": "Image", "sprite": "ui_white", "color": "#ffffff00",
+                                                "raycastTarget": True}, {"type": "Button"}],
+            [obj("Bubble", centred(0, 100, 96, 110), [
+                {"type": "Image", "sprite": "farm_reap", "raycastTarget": False},
+                {"type": "Animator", "clips": [{"name": "bob", "transform": "bob", "amplitude": 8, "period": 0.9}]}])],
+            active=False),
+        obj("Slider", centred(0, -88, 176, 38), [{"type": "Image", "sprite": "farm_progress", "raycastTarget": False}], [
+            obj("Fill", centred(0, 0, 164, 26), [{"type": "Image", "sprite": "farm_progress_fill", "imageType": "Filled",
+                                                  "fillMethod": "Horizontal", "fillAmount": 0, "raycastTarget": False}]),
+            text("Time", {"stretch": True}, 26, "#fffbe8", value="00:00", glyphs=True)], active=False),
+    ]
+    land = {"type": "Land", "stateObjs": [me + n for n in ("Seed", "Grow", "Reap", "Seeding")],
+            "sliderObj": me + "Slider", "sliderImg": me + "Slider/Fill", "sliderTxt": me + "Slider/Time",
+            "icon": me + "Icon", "reapButton": me + "Reap"}
+    return obj(f"Land{i}", rect(x, y, 220, 130, (0.5, 0.5)),
+               [{"type": "Image", "sprite": "farm_plot", "raycastTarget": True}, {"type": "Button"}, land], kids)
+
+
+def seed_popup():
+    """The seed choice over a tapped plot: a board with one button per crop (packet, name, count badge). The
+    catcher behind it covers the strip, so a tap beside the board cancels and no other plot takes taps."""
+    me = "content/SeedPanel/Select/"
+    items = []
+    for k in CROP_IDS:
+        col, row = k % 4, k // 4
+        x, y = -237 + col * 158, 60 - row * 190
+        items.append(obj(f"Crop{k}", centred(x, y, 150, 176), [
+            {"type": "Image", "sprite": "ui_white", "color": "#ffffff00", "raycastTarget": True}, {"type": "Button"},
+            {"type": "BtnSound"},
+            {"type": "CropItem", "index": k, "numText": f"{me}Crop{k}/Badge/Num", "nameText": f"{me}Crop{k}/Name",
+             "image": f"{me}Crop{k}/Packet"}], [
+            obj("Packet", centred(0, 16, 96, 110), [{"type": "Image", "sprite": f"crop_{k}_seed", "raycastTarget": False}]),
+            text("Name", centred(0, -64, 150, 38), 26, "#5a3214"),
+            obj("Badge", centred(48, 62, 52, 52), [{"type": "Image", "sprite": "ui_reddot", "raycastTarget": False}], [
+                text("Num", {"stretch": True}, 26, "#ffffff", value="0")])]))
+    items.append(text("Caption", centred(0, 196, 620, 56), 34, "#8a5228", key="farm_pick"))
+    select = obj("Select", rect(0, 0, 680, 500, (0.5, -0.13)),
+                 [{"type": "Image", "sprite": "farm_seed_board", "imageType": "Filled", "fillMethod": "Vertical",
+                   "fillOrigin": 0, "raycastTarget": True}], items)
+    catcher = obj("Catcher", {"stretch": True},
+                  [{"type": "Image", "sprite": "ui_white", "color": "#00000030", "raycastTarget": True}, {"type": "Button"}])
+    return obj("SeedPanel", {"stretch": True}, [canvas(-20), {"type": "GraphicRaycaster"}], [catcher, select],
+               active=False)
+
+
 def backyard():
-    W = 2160
+    W = YARD_W
     bg = obj("Bg", rect(0, -960, W, 1920, (0, 0)), None, [
         tiled("Sky", 0, 1200, W, 720, "yard_sky", ray=True),
         tiled("Hills", 0, 1200, W, 300, "yard_hills", ray=True),
@@ -484,23 +569,28 @@ def backyard():
     ])
     for c in bg["children"]:
         c["rect"]["anchor"] = [0, 0]
-    lands = []
-    for i in range(8):
-        x = 620 + (i % 4) * 300
-        y = 60 - (i // 4) * 260
-        lands.append(image(f"Land{i}", x, y, "farm_plot", ray=True, comps=[{"type": "Button"}]))
+    lands = [plot(i, x, y) for i, (x, y) in enumerate(PLOTS)]
+    # The seller comes in from the right behind the plots, sets up his cart by the fence and leaves to the left;
+    # the thief slips in at the right and sneaks up and down the path between the two rows.
     visitors = obj("Visitors", {"stretch": True}, None, [
-        obj("SalePath0", rect(W + 100, -420, 10, 10)), obj("SalePath1", rect(1900, -420, 10, 10)),
-        obj("SalePath2", rect(1820, -330, 10, 10)), obj("SalePath3", rect(-100, -420, 10, 10)),
-        obj("SaleCar", rect(1820, -330, 10, 10)),
-        obj("ThiefSpawn", rect(W + 80, 150, 10, 10)),
-    ] + [obj(f"ThiefPath{i}", rect(x, y, 10, 10)) for i, (x, y) in enumerate([(1900, 150), (1500, 120), (1200, -100), (800, -120)])])
+        obj("SalePath0", rect(W + 100, 130, 10, 10)), obj("SalePath1", rect(1240, 130, 10, 10)),
+        obj("SalePath2", rect(1160, 160, 10, 10)), obj("SalePath3", rect(-100, 130, 10, 10)),
+        obj("SaleCar", rect(1160, 160, 10, 10)),
+        obj("ThiefSpawn", rect(W + 80, -270, 10, 10)),
+    ] + [obj(f"ThiefPath{i}", rect(x, y, 10, 10)) for i, (x, y) in
+         enumerate([(1520, -275), (1120, -262), (640, -275), (1120, -250)])])
     strip = [bg, obj("Lands", {"stretch": True}, [canvas(-60)], lands), visitors, obj("Layer", {"stretch": True}),
-             nav_button("Btn_Kitchen", 120, -300, True)]
-    comp = {"type": "Backyard", "room": 3, "lands": [f"content/Lands/Land{i}" for i in range(7)],
-            "saleMan": "content/Visitors/SaleCar", "thief": "content/Visitors/ThiefSpawn",
+             nav_button("Btn_Kitchen", 120, -300, True), seed_popup()]
+    n = len(lands)
+    comp = {"type": "Backyard", "room": 3, "lands": [f"content/Lands/Land{i}" for i in range(n)],
+            "seedPanel": "content/SeedPanel", "saleMan": "content/Visitors/SaleCar", "thief": "content/Visitors/ThiefSpawn",
             "buttons": {"Btn_Kitchen": "content/Btn_Kitchen"}}
-    return room("Backyard", comp, W, -1080, strip, fixed_edges({0}, set()))
+    t = room("Backyard", comp, W, -1080, strip, fixed_edges({0}, set()))
+    t["components"].insert(4, {"type": "BackyardFarm", "lands": [f"content/Lands/Land{i}" for i in range(n)],
+                               "seedPanel": "content/SeedPanel", "seedCancel": "content/SeedPanel/Catcher", "seedSelect": "content/SeedPanel/Select",
+                               "seedItems": [f"content/SeedPanel/Select/Crop{k}" for k in CROP_IDS],
+                               "screenInset": POPUP_INSETS})
+    return t
 
 
 def main():
@@ -514,7 +604,7 @@ def main():
         "OutDoor": "The street: the restaurant's front, two queue benches, the mini-game stalls, pavement lanes.",
         "HouseIn": "The dining hall: six tables for four along the back, eight long tables in two rows, the bar and the pass.",
         "Kitchen": "The kitchen: stove, cutting board, work table, sink and freezer along the wall.",
-        "Backyard": "The backyard: eight plots, the seed seller's and the thief's ways in.",
+        "Backyard": "The backyard: seven plots with their crops and growth bars, the seed pop-up, the seed seller's and the thief's ways.",
     }
     for build in (street, hall, kitchen, backyard):
         t = build()

@@ -40,6 +40,8 @@ public:
     bool NetworkReachable() const override { return true; }
     std::string DeviceUniqueId() const override { return config_.deviceUniqueId; }
     std::string AppVersion() const override { return config_.appVersion; }
+    int CutoutHeight() const override { return config_.cutoutHeight; }
+    int HomeBarHeight() const override { return config_.homeBarHeight; }
     std::string Setting(const std::string& key) const override {
         auto it = config_.settings.find(key);
         return it == config_.settings.end() ? std::string() : it->second;

@@ -44,6 +44,10 @@ public:
     virtual std::string DeviceUniqueId() const = 0;
     // The app's version name; empty when the host does not know it.
     virtual std::string AppVersion() const = 0;
+    // The safe area, in canvas units of the 1080 x 1920 reference screen: the height of the screen's cutout
+    // at the top and of the virtual home-button bar at the bottom (0: none).
+    virtual int CutoutHeight() const { return 0; }
+    virtual int HomeBarHeight() const { return 0; }
     // A build setting by name (SDK keys and the like); empty when unset. Secrets: never log them.
     virtual std::string Setting(const std::string& key) const = 0;
 

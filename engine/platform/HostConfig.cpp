@@ -94,6 +94,11 @@ HostConfig HostConfig::FromJson(const Json& j, const std::string& source) {
         if (j["sdkLevel"].is_number_integer()) c.sdkLevel = j["sdkLevel"].get<int>();
         else BadField(source, "sdkLevel", "a whole number");
     }
+    for (auto [key, out] : {std::pair{"cutoutHeight", &c.cutoutHeight}, std::pair{"homeBarHeight", &c.homeBarHeight}}) {
+        if (!j.contains(key)) continue;
+        if (j[key].is_number_integer() && j[key].get<int>() >= 0 && j[key].get<int>() <= 960) *out = j[key].get<int>();
+        else BadField(source, key, "a whole number from 0 to 960");
+    }
     if (j.contains("phonePermission")) {
         if (j["phonePermission"].is_boolean()) c.phonePermission = j["phonePermission"].get<bool>();
         else BadField(source, "phonePermission", "true or false");

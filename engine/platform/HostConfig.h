@@ -26,6 +26,9 @@ struct HostConfig {
     bool phonePermission = true;
     std::string deviceUniqueId = "desktop-device";
     std::string appVersion;  // empty: the game's own version name
+    // Safe area in canvas units (1080 x 1920 reference): the cutout at the top, the home-button bar below.
+    int cutoutHeight = 0;
+    int homeBarHeight = 0;
     // Build settings by name, e.g. "kpxAppKey" (secrets: never logged).
     std::map<std::string, std::string> settings;
 

@@ -23,17 +23,62 @@ FrameRenderer::~FrameRenderer() { engine_.RemoveHook(hookId_); }
 void FrameRenderer::RenderFrame(bool present) {
     list_.Build(engine_.scene());
     items_ = static_cast<int>(list_.items().size());
+    lastSkipped_ = false;
     if (!device_) {
         drawCalls_ = 0;
         return;
     }
     Viewport vp = Viewport::Fit(list_.canvasSize(), device_->width(), device_->height());
     Viewport::SetCurrent(vp);
+    if (skipUnchanged_ && present) {
+        // A dry pass first: the same calls as the frame on screen mean nothing moved, faded or typed.
+        Painter dry(*device_, vp, /*hashOnly=*/true);
+        DrawItems(dry);
+        uint64_t hash = dry.hash();
+        int w = device_->width(), h = device_->height();
+        bool same = hash == lastHash_ && w == lastWidth_ && h == lastHeight_ && !forceRedraw_;
+        lastHash_ = hash;
+        lastWidth_ = w;
+        lastHeight_ = h;
+        forceRedraw_ = false;
+        if (same) {
+            lastSkipped_ = true;
+            drawCalls_ = 0;
+            return;
+        }
+    }
     device_->Clear(clearColor);
     Painter painter(*device_, vp);
+    DrawItems(painter);
+    drawCalls_ = painter.drawCalls();
+    if (present)
+        device_->Present();
+    else
+        SDL_RenderFlush(device_->sdl());
+}
+
+size_t FrameRenderer::FirstVisible() const {
+    // The last opaque graphic covering the whole canvas hides everything before it.
+    const auto& items = list_.items();
+    const Rect canvas{0, 0, list_.canvasSize().x, list_.canvasSize().y};
+    for (size_t i = items.size(); i-- > 0;) {
+        const UIDrawItem& item = items[i];
+        const Graphic* g = item.graphic;
+        if (!g->opaque || item.clipped || item.alpha < 1 || g->DrawColor(item.alpha).a < 1) continue;
+        Rect r = g->rect().WorldRect();
+        if (r.x <= canvas.x + 0.5f && r.y <= canvas.y + 0.5f && r.x + r.width >= canvas.width - 0.5f &&
+            r.y + r.height >= canvas.height - 0.5f)
+            return i;
+    }
+    return 0;
+}
+
+void FrameRenderer::DrawItems(Painter& painter) {
     bool clipped = false;
     Rect clip;
-    for (const UIDrawItem& item : list_.items()) {
+    const auto& items = list_.items();
+    for (size_t i = FirstVisible(); i < items.size(); ++i) {
+        const UIDrawItem& item = items[i];
         if (item.clipped != clipped || (item.clipped && !(item.clip == clip))) {
             clipped = item.clipped;
             clip = item.clip;
@@ -46,11 +91,6 @@ void FrameRenderer::RenderFrame(bool present) {
         }
         item.graphic->Draw(painter, item.alpha);
     }
-    drawCalls_ = painter.drawCalls();
-    if (present)
-        device_->Present();
-    else
-        SDL_RenderFlush(device_->sdl());
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 
 namespace engine {
 namespace {
-constexpr int kPageSize = 1024;
+// Small pages: a size and colour that shows a few dozen characters costs 2 MB (pixels and texture), not 8.
+constexpr int kPageSize = 512;
 }
 
 GlyphCache::GlyphCache(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {

@@ -10,9 +10,15 @@
 
 namespace engine {
 
-Painter::Painter(RenderDevice& device, const Viewport& viewport)
-    : device_(device), viewport_(viewport), toScreen_(viewport.CanvasToScreen()) {
+Painter::Painter(RenderDevice& device, const Viewport& viewport, bool hashOnly)
+    : device_(device), viewport_(viewport), toScreen_(viewport.CanvasToScreen()), hashOnly_(hashOnly) {
     SetClip(std::nullopt);
+}
+
+void Painter::Mix(const void* data, size_t bytes) {
+    // FNV-1a: fast, and a frame's few thousand values never collide in practice.
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
 }
 
 void Painter::SetClip(const std::optional<Rect>& canvasRect) {
@@ -30,6 +36,10 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
     if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
     // SDL treats an empty clip rect as "no clip"; a one-pixel rect off the surface clips everything.
     if (r.w == 0) r = {-2, -2, 1, 1};
+    if (hashOnly_) {
+        Mix(r);
+        return;
+    }
     SDL_RenderSetClipRect(device_.sdl(), &r);
 }
 
@@ -48,8 +58,6 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
     if (w < 0.01f || h < 0.01f) return;
     // Negative rect sizes mirror too.
     float det = (m.a * m.d - m.b * m.c) * (local.width < 0 ? -1 : 1) * (local.height < 0 ? -1 : 1);
-    SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(t, color.A8());
     SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
                static_cast<int>(src.height)};
     SDL_FRect d{c.x - w / 2, c.y - h / 2, w, h};
@@ -57,6 +65,17 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
     // The angle follows the object's up axis, which stays right under mirroring.
     float angle = std::atan2(ey.y, ey.x) * 57.2957795f + 90.0f;
     bool flip = det > 0;
+    if (hashOnly_) {
+        Mix(t);
+        Mix(s);
+        Mix(d);
+        Mix(angle);
+        Mix(flip);
+        Mix(color);
+        return;
+    }
+    SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(t, color.A8());
     if (!flip && std::fabs(angle) < 0.01f) {
         // Whole pixels: crisper text, and the software renderer keeps to its unscaled blit when sizes match.
         float x0 = std::round(d.x), y0 = std::round(d.y);
@@ -76,6 +95,11 @@ void Painter::FillQuad(const Rect& local, const Affine2D& world, Color color) {
     if (m.IsAxisAligned()) {
         Vec2 a = m.Apply(local.min()), b = m.Apply(local.max());
         SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        if (hashOnly_) {
+            Mix(r);
+            Mix(color);
+            return;
+        }
         if (record) record->push_back({nullptr, {}, r, 0, false, false, color});
         SDL_SetRenderDrawBlendMode(device_.sdl(), color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(device_.sdl(), color.R8(), color.G8(), color.B8(), color.A8());
@@ -94,6 +118,17 @@ void Painter::DrawTriangles(Texture* texture, const std::vector<Vertex>& tris, c
     if (tris.empty() || color.a <= 0) return;
     SDL_Texture* t = texture ? texture->Get(device_) : nullptr;
     if (texture && !t) return;
+    if (hashOnly_) {
+        Mix(t);
+        Mix(color);
+        Affine2D hm = toScreen_ * world;
+        for (const Vertex& vx : tris) {
+            Mix(hm.Apply(vx.local));
+            Mix(vx.uv);
+        }
+        ++drawCalls_;
+        return;
+    }
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);

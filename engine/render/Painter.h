@@ -1,6 +1,8 @@
 // Draws textured and filled quads given in an object's own space onto the device, through the viewport and
 // clip.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <SDL_rect.h>
 
 #include <optional>
@@ -20,7 +22,9 @@ class Texture;
 
 class Painter {
 public:
-    Painter(RenderDevice& device, const Viewport& viewport);
+    // A hashing painter draws nothing: it only folds every call into hash(), so a frame can be compared
+    // with the last one before paying for it.
+    Painter(RenderDevice& device, const Viewport& viewport, bool hashOnly = false);
 
     RenderDevice& device() const { return device_; }
     const Viewport& viewport() const { return viewport_; }
@@ -46,6 +50,8 @@ public:
 
     // Count of draw calls issued (bench and tests).
     int drawCalls() const { return drawCalls_; }
+    bool hashOnly() const { return hashOnly_; }
+    uint64_t hash() const { return hash_; }
 
     // One copy or fill as it went to SDL, so a bench can replay a frame with plain SDL calls.
     struct Issued {
@@ -61,10 +67,17 @@ public:
     static inline std::vector<Issued>* record = nullptr;
 
 private:
+    void Mix(const void* data, size_t bytes);
+    template <class T>
+    void Mix(const T& value) {
+        Mix(&value, sizeof value);
+    }
     RenderDevice& device_;
     Viewport viewport_;
     Affine2D toScreen_;
     int drawCalls_ = 0;
+    bool hashOnly_ = false;
+    uint64_t hash_ = 1469598103934665603ull;
 };
 
 }  // namespace engine

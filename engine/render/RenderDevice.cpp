@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngDecode.h"
 
 namespace engine {
 namespace {
@@ -126,20 +127,25 @@ SDL_Surface* RenderDevice::ReadPixels() const {
 }
 
 bool RenderDevice::SavePng(const std::string& path) const {
-    SDL_Surface* s = ReadPixels();
-    if (!s) return false;
+    // The software device's own pixels are written as they are; a window's are read back once.
+    SDL_Surface* s = nullptr;
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+    } else {
+        s = ReadPixels();
+        if (!s) return false;
+    }
+    SDL_Surface* picture = s ? s : surface_;
     // Through our own FILE so that the flush and close are checked: a full disk fails there, after the
     // encoder has already said it wrote everything.
     FILE* fp = std::fopen(path.c_str(), "wb");
     if (!fp) {
         Log::Errorf("render: cannot write {}: {}", path, std::strerror(errno));
-        SDL_FreeSurface(s);
+        if (s) SDL_FreeSurface(s);
         return false;
     }
-    SDL_RWops* rw = SDL_RWFromFP(fp, SDL_FALSE);
-    bool ok = rw && IMG_SavePNG_RW(s, rw, 0) == 0;
-    std::string why = ok ? "" : IMG_GetError();
-    if (rw) SDL_RWclose(rw);
+    std::string why;
+    bool ok = EncodePng(fp, picture, /*rgba=*/s != nullptr, why);
     if (ok && (std::fflush(fp) != 0 || std::ferror(fp))) {
         ok = false;
         why = std::strerror(errno);
@@ -148,7 +154,7 @@ bool RenderDevice::SavePng(const std::string& path) const {
         ok = false;
         why = std::strerror(errno);
     }
-    SDL_FreeSurface(s);
+    if (s) SDL_FreeSurface(s);
     if (!ok) {
         Log::Errorf("render: cannot write {}: {}", path, why);
         // Leave no half-written picture behind (but never remove a device such as /dev/full).

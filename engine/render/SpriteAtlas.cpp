@@ -41,6 +41,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath) {
     if (j.contains("pages") && j["pages"].is_array())
         for (auto& p : j["pages"])
             atlas->pages_.push_back(Texture::FromFile((dir / p.get<std::string>()).string()));
+    if (decodeAhead)
+        for (auto& page : atlas->pages_) page->DecodeAhead();
     if (j.contains("sprites") && j["sprites"].is_object()) {
         for (auto& [name, s] : j["sprites"].items()) {
             auto sp = std::make_shared<Sprite>();
@@ -96,6 +98,19 @@ std::shared_ptr<const Sprite> FindSprite(std::string_view name) {
 void SpriteAtlas::Preload(RenderDevice& device) const {
     for (const auto& page : pages_)
         if (page) page->Get(device);
+}
+
+bool SpriteAtlas::UploadNextReady(RenderDevice& device, int rows) const {
+    bool left = false;
+    for (const auto& page : pages_) {
+        if (!page || page->uploaded()) continue;
+        if (page->ReadyToUpload()) {
+            page->UploadSome(device, rows);
+            return true;
+        }
+        left = true;
+    }
+    return left;
 }
 
 }  // namespace engine

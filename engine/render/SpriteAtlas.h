@@ -29,6 +29,11 @@ public:
     std::vector<std::string> Names() const;
     // Decodes and uploads every page now, so the first screens that use them do not stall on it.
     void Preload(class RenderDevice& device) const;
+    // Uploads up to `rows` rows of the next page whose background decode has finished (never waits); false
+    // once every page is up. A band a frame keeps each frame short.
+    bool UploadNextReady(class RenderDevice& device, int rows = 256) const;
+    // Window and screenshot runs: atlases loaded from now on start decoding their pages on workers at once.
+    static inline bool decodeAhead = false;
 
 private:
     std::vector<std::shared_ptr<class Texture>> pages_;

@@ -26,9 +26,18 @@ std::optional<Color> NamedColor(std::string_view n) {
 }
 
 bool IsClosingPunct(char32_t cp) {
-    static const std::u32string punct = U"，。、！？；：）》」』】〕…—,.!?;:)]}%";
+    static const std::u32string punct = U"，。、！？；：）》」』】〕〉”’…—・,.!?;:)]}%";
     return punct.find(cp) != std::u32string::npos;
 }
+
+// Never the last character of a line: it moves down with what it opens.
+bool IsOpeningPunct(char32_t cp) {
+    static const std::u32string punct = U"（《「『【〔〈“‘([{";
+    return punct.find(cp) != std::u32string::npos;
+}
+
+// U+2060 WORD JOINER: no line break on either side, nothing drawn. Keeps a Chinese name whole in English text.
+constexpr char32_t kWordJoiner = 0x2060;
 
 }  // namespace
 
@@ -80,7 +89,7 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
     const size_t n = chars.size();
     std::vector<float> adv(n);
     for (size_t i = 0; i < n; ++i) {
-        if (chars[i].cp == '\n') continue;
+        if (chars[i].cp == '\n' || chars[i].cp == kWordJoiner) continue;
         adv[i] = static_cast<float>(g.Get(chars[i].cp).advance +
                                     (i > 0 ? g.Kerning(chars[i - 1].cp, chars[i].cp) : 0));
     }
@@ -101,6 +110,13 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         lines.push_back({b, e, widthOf(b, te)});
     };
     size_t lineStart = 0, lastBreak = std::string::npos;
+    // Whether a line may end between k - 1 and k: not before closing or after opening punctuation, not at a
+    // word joiner.
+    auto canBreakBefore = [&](size_t k) {
+        if (k <= lineStart || k >= n) return false;
+        char32_t before = chars[k - 1].cp, after = chars[k].cp;
+        return before != kWordJoiner && after != kWordJoiner && !IsClosingPunct(after) && !IsOpeningPunct(before);
+    };
     float x = 0;
     for (size_t i = 0; i < n; ++i) {
         char32_t cp = chars[i].cp;
@@ -114,15 +130,16 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         if (p.wrap && p.boxWidth > 0 && x + adv[i] > p.boxWidth && i > lineStart && !isSpace(cp)) {
             size_t brk;
             bool cjkHere = GlyphCache::IsCjk(cp) || GlyphCache::IsCjk(chars[i - 1].cp);
-            bool afterCjk = GlyphCache::IsCjk(chars[i - 1].cp);
-            if (IsClosingPunct(cp) && !afterCjk && lastBreak != std::string::npos && lastBreak > lineStart)
-                brk = lastBreak;  // a Latin word moves down whole with its "!" or ","
-            else if (IsClosingPunct(cp) && i - 1 > lineStart)
-                brk = i - 1;  // carry the last character along
-            else if (cjkHere)
+            if (cjkHere && canBreakBefore(i))
                 brk = i;
+            else if (cjkHere && IsClosingPunct(cp) && canBreakBefore(i - 1))
+                brk = i - 1;  // carry the last character along
+            else if (cjkHere && IsOpeningPunct(chars[i - 1].cp) && canBreakBefore(i - 1))
+                brk = i - 1;  // the opening mark goes down with what it opens
             else if (lastBreak != std::string::npos && lastBreak > lineStart)
                 brk = lastBreak;
+            else if (IsClosingPunct(cp) && i - 1 > lineStart)
+                brk = i - 1;
             else
                 brk = i;
             pushLine(lineStart, brk);
@@ -134,8 +151,7 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         x += adv[i];
         if (isSpace(cp)) lastBreak = i + 1;
         // Either side of a Chinese character is a break too, so a Latin word next to one moves down whole.
-        if (i + 1 < n && (GlyphCache::IsCjk(cp) || GlyphCache::IsCjk(chars[i + 1].cp)) &&
-            !IsClosingPunct(chars[i + 1].cp))
+        if (i + 1 < n && (GlyphCache::IsCjk(cp) || GlyphCache::IsCjk(chars[i + 1].cp)) && canBreakBefore(i + 1))
             lastBreak = i + 1;
     }
     pushLine(lineStart, n);
@@ -155,10 +171,11 @@ TextLayoutResult LayoutText(std::u32string_view text, GlyphCache& g, const TextL
         float pen = left;
         float y = top + li * lineH;
         for (size_t k = L.begin; k < L.end; ++k) {
+            if (chars[k].cp == kWordJoiner) continue;
             const Glyph& gl = g.Get(chars[k].cp);
             if (!gl.coverage.empty())
                 r.glyphs.push_back({chars[k].cp, pen + gl.offsetX + (k > L.begin ? adv[k] - gl.advance : 0),
-                                    y + gl.offsetY, chars[k].color});
+                                    y + gl.offsetY, chars[k].color, static_cast<uint32_t>(k)});
             pen += adv[k];
         }
     }

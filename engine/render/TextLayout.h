@@ -1,6 +1,8 @@
 // Lays text out in pixels: rich-text colour tags, forced line breaks, word wrap (Latin at spaces, CJK between
-// any two characters, no closing punctuation at a line start), alignment in a box.
+// any two characters; no closing punctuation at a line start, no opening punctuation at a line end, none at a
+// U+2060 word joiner), alignment in a box.
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct PlacedGlyph {
     char32_t cp;
     float x, y;  // top-left of the glyph's coverage box, pixels from the box's top-left (y down)
     Color color;
+    uint32_t index = 0;  // which character of the text (tags left out) it draws
 };
 
 struct TextLayoutResult {

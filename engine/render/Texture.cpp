@@ -5,8 +5,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <semaphore>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngDecode.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -31,6 +34,42 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, bool keepAft
 Texture::~Texture() {
     Release();
     if (surface_) SDL_FreeSurface(surface_);
+    if (staging_) SDL_FreeSurface(staging_);
+    if (pending_.valid())
+        if (SDL_Surface* s = pending_.get()) SDL_FreeSurface(s);
+}
+
+namespace {
+// Two pages decode at once: enough to have the launch screen's pages early, and each page in flight
+// holds one 16 MB buffer.
+std::counting_semaphore<2> g_decodeSlots(2);
+
+SDL_Surface* DecodeFile(const std::string& path) {
+    std::string error;
+    if (SDL_Surface* s = DecodePngArgb(path, error)) return s;
+    // Not a PNG libpng reads: SDL_image knows more formats.
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+}  // namespace
+
+void Texture::DecodeAhead() {
+    if (path_.empty() || surface_ || texture_ || pending_.valid() || failed_) return;
+    std::string path = path_;
+    pending_ = std::async(std::launch::async, [path] {
+                   g_decodeSlots.acquire();
+                   SDL_Surface* s = DecodeFile(path);
+                   g_decodeSlots.release();
+                   return s;
+               }).share();
+}
+
+bool Texture::ReadyToUpload() const {
+    if (texture_ || surface_ || failed_) return true;
+    return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::Release() {
@@ -51,7 +90,92 @@ void Texture::MarkDirty(int x, int y, int w, int h) {
     dirtyY1_ = std::max(dirtyY1_, y + h);
 }
 
+bool Texture::DecodeIntoTexture(RenderDevice& device) {
+    // The software renderer keeps a texture as plain pixels: decode straight into them.
+    SDL_Texture* t = nullptr;
+    void* locked = nullptr;
+    std::string error;
+    bool ok = DecodePngInto(
+        path_,
+        [&](int w, int h, int& pitch) -> uint8_t* {
+            t = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!t || SDL_LockTexture(t, nullptr, &locked, &pitch) != 0) return nullptr;
+            width_ = w;
+            height_ = h;
+            return static_cast<uint8_t*>(locked);
+        },
+        error);
+    if (locked) SDL_UnlockTexture(t);
+    if (!ok) {
+        if (t) SDL_DestroyTexture(t);
+        return false;  // the general path tries SDL_image
+    }
+    texture_ = t;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    deviceSerial_ = device.serial();
+    dirtyX0_ = dirtyX1_ = 0;
+    return true;
+}
+
+bool Texture::UploadSome(RenderDevice& device, int rows) {
+    if (uploaded() && deviceSerial_ == device.serial()) return true;
+    if (!staging_) {
+        if (texture_ || surface_ || failed_ || !pending_.valid()) {
+            Get(device);
+            return true;
+        }
+        if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        staging_ = pending_.get();
+        pending_ = {};
+        stagedRows_ = 0;
+        if (!staging_) {
+            Log::Errorf("render: cannot load image {}", path_);
+            failed_ = true;
+            return true;
+        }
+        Release();
+        width_ = staging_->w;
+        height_ = staging_->h;
+        texture_ = SDL_CreateTexture(device.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_,
+                                     height_);
+        if (!texture_) {
+            Log::Errorf("render: texture upload failed: {}", SDL_GetError());
+            SDL_FreeSurface(staging_);
+            staging_ = nullptr;
+            failed_ = true;
+            return true;
+        }
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        deviceSerial_ = device.serial();
+    }
+    if (deviceSerial_ != device.serial()) {
+        // Another device came meanwhile: start the staged rows again there.
+        Release();
+        SDL_Surface* s = staging_;
+        staging_ = nullptr;
+        surface_ = s;
+        keepSurface_ = false;
+        Get(device);
+        return true;
+    }
+    int n = std::min(rows, staging_->h - stagedRows_);
+    SDL_Rect band{0, stagedRows_, staging_->w, n};
+    SDL_UpdateTexture(texture_, &band, static_cast<const uint8_t*>(staging_->pixels) + stagedRows_ * staging_->pitch,
+                      staging_->pitch);
+    stagedRows_ += n;
+    if (stagedRows_ < staging_->h) return false;
+    SDL_FreeSurface(staging_);  // pages are not kept in memory twice
+    staging_ = nullptr;
+    return true;
+}
+
 SDL_Texture* Texture::Get(RenderDevice& device) {
+    // A page half way up: the rest now, since something draws from it.
+    if (staging_)
+        while (!UploadSome(device, 1 << 20)) {
+        }
     if (texture_ && deviceSerial_ == device.serial()) {
         if (dirtyX1_ > dirtyX0_ && surface_) {
             SDL_Rect r{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
@@ -66,10 +190,17 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     if (failed_) return nullptr;
     SDL_Surface* src = surface_;
     if (!src && path_.empty()) return nullptr;  // a one-upload surface already went to another device
+    if (!src && !pending_.valid() && device.kind() == RenderDevice::Kind::Software && DecodeIntoTexture(device))
+        return texture_;
     if (!src) {
-        src = IMG_Load(path_.c_str());
+        if (pending_.valid()) {
+            src = pending_.get();  // waits only when the worker has not finished yet
+            pending_ = {};
+        } else {
+            src = DecodeFile(path_);
+        }
         if (!src) {
-            Log::Errorf("render: cannot load image {}: {}", path_, IMG_GetError());
+            Log::Errorf("render: cannot load image {}", path_);
             failed_ = true;
             return nullptr;
         }

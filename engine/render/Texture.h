@@ -1,6 +1,7 @@
 // An image that is uploaded to the current render device on first draw (so headless runs never decode it).
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,16 @@ public:
 
     // The SDL texture on this device, uploading first if needed; nullptr when the file cannot be read.
     SDL_Texture* Get(RenderDevice& device);
+    // Starts decoding the file on a worker thread (at most two at a time, in the order asked), so the first
+    // Get only uploads. Does nothing for a surface texture or one already decoded.
+    void DecodeAhead();
+    // Decoded and waiting to upload (Get would not wait), or already uploaded somewhere.
+    bool ReadyToUpload() const;
+    bool uploaded() const { return texture_ != nullptr && !staging_; }
+    // Uploads up to `rows` more rows of a decoded file (never waits for the decode); true once it is all on
+    // the device. A page goes up over a few frames this way instead of stalling one; a Get meanwhile
+    // finishes it at once.
+    bool UploadSome(RenderDevice& device, int rows);
     // Pixel size; known once loaded (0 before for a file that was never drawn).
     int width() const { return width_; }
     int height() const { return height_; }
@@ -36,6 +47,7 @@ public:
 
 private:
     Texture() = default;
+    bool DecodeIntoTexture(RenderDevice& device);
     void Release();
     std::string path_;
     SDL_Surface* surface_ = nullptr;
@@ -45,6 +57,9 @@ private:
     uint64_t deviceSerial_ = 0;
     int width_ = 0, height_ = 0;
     int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+    std::shared_future<SDL_Surface*> pending_;  // a decode running on a worker
+    SDL_Surface* staging_ = nullptr;            // decoded rows still going up to texture_
+    int stagedRows_ = 0;
 };
 
 }  // namespace engine

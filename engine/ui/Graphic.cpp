@@ -18,6 +18,7 @@ Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canv
 void Graphic::Read(const Json& f, TemplateContext&) {
     uijson::GetColor(f, "color", color);
     uijson::Get(f, "raycastTarget", raycastTarget);
+    uijson::Get(f, "opaque", opaque);
 }
 
 }  // namespace engine

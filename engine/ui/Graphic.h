@@ -1,6 +1,7 @@
 // Base of everything drawn on a canvas (Image, Text): colour, raycast target flag, draw and hit test.
 //
-// Template fields: "color" ("#rrggbb[aa]" or [r,g,b,a]), "raycastTarget" (bool, default true).
+// Template fields: "color" ("#rrggbb[aa]" or [r,g,b,a]), "raycastTarget" (bool, default true), "opaque" (bool,
+// default false).
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -25,6 +26,10 @@ public:
         c.a *= groupAlpha;
         return c;
     }
+
+    // The layout says this graphic's pixels are all opaque ("opaque": true, e.g. a screen's plain backdrop):
+    // drawn whole and unfaded over the entire canvas, nothing under it is drawn (or uploaded).
+    bool opaque = false;
 
     // Draws in canvas space; called only while a render device exists.
     virtual void Draw(Painter& painter, float groupAlpha) = 0;

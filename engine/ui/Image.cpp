@@ -1,4 +1,5 @@
-// Image drawing: plain copies for simple, sliced and linear fills; triangles only for radial fills.
+// Image drawing: plain copies for simple, sliced and linear fills (sliced when the sprite has borders);
+// triangles only for radial fills.
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -147,6 +148,19 @@ void Image::DrawFilled(Painter& p, const Rect& r, Color c) {
     }
     float f = fillAmount_;
     Rect dst = r;
+    if (s.border[0] + s.border[1] + s.border[2] + s.border[3] > 0) {
+        // A sprite with borders (a rounded bar) is sliced into the filled part, so its ends keep their shape
+        // instead of being cut off or stretched into a wedge.
+        if (fillMethod == FillMethod::Horizontal) {
+            dst.width = r.width * f;
+            if (fillOrigin == 1) dst.x = r.x + r.width - dst.width;
+        } else {
+            dst.height = r.height * f;
+            if (fillOrigin == 1) dst.y = r.y + r.height - dst.height;
+        }
+        DrawSliced(p, dst, c);
+        return;
+    }
     Rect src{float(s.x), float(s.y), float(s.w), float(s.h)};
     if (fillMethod == FillMethod::Horizontal) {
         dst.width = r.width * f;

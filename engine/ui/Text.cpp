@@ -140,9 +140,13 @@ void Text::Draw(Painter& painter, float groupAlpha) {
         return Rect{box.x + x / scale, box.y + box.height - (y + h) / scale, w / scale, h / scale};
     };
 
-    lastDrawGlyphs_ = UseGlyphs();
+    // A partly revealed text draws glyph by glyph until it is whole, then goes back to its label.
+    const bool partial = visibleCharacters >= 0 && !k.layout.glyphs.empty() &&
+                         k.layout.glyphs.back().index >= static_cast<uint32_t>(visibleCharacters);
+    lastDrawGlyphs_ = partial || UseGlyphs();
     if (lastDrawGlyphs_) {
         for (const PlacedGlyph& pg : k.layout.glyphs) {
+            if (partial && pg.index >= static_cast<uint32_t>(visibleCharacters)) break;
             const Glyph* g = nullptr;
             uint32_t rgb = (uint32_t(pg.color.R8()) << 16) | (uint32_t(pg.color.G8()) << 8) | pg.color.B8();
             GlyphSlot slot = glyphs->Slot(pg.cp, rgb, g);

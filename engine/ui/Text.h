@@ -37,6 +37,9 @@ public:
     bool truncate = false;
     float lineSpacing = 1;
     RenderMode renderMode = RenderMode::Auto;
+    // How many characters (tags left out) are drawn from the start; -1 draws all. The text is always laid
+    // out whole, so typed letters appear in place instead of re-centring the lines.
+    int visibleCharacters = -1;
 
     // Width and height the text needs at its font size in canvas units (unwrapped width; wrapped height).
     float PreferredWidth() const;

@@ -50,6 +50,9 @@ void GameScene::SavePlayerSetting() {
     if (playerSetting_) SPrefStore::SetString(CPlayerSetting::kKey, playerSetting_->Encode());
 }
 
+int GameScene::GetCutoutHeight() const { return engine::Host::Get().CutoutHeight(); }
+int GameScene::GetVirtualHomeButtonHeight() const { return engine::Host::Get().HomeBarHeight(); }
+
 bool GameScene::GetMute() { return GetPlayerSetting().bMuteMusic; }
 bool GameScene::GetMuteSound() { return GetPlayerSetting().bMuteSound; }
 bool GameScene::GetVibrateState() { return GetPlayerSetting().bVibrate; }

@@ -11,6 +11,7 @@
 #include "engine/platform/HostReceiver.h"
 #include "game/core/CPlayerSetting.h"
 #include "game/data/SceneLanguageTexts.h"
+#include "game/economy/signin/CSignInInfo.h"
 #include "game/platform/IAdResultReceiver.h"
 
 namespace game {
@@ -39,8 +40,9 @@ public:
     bool SetMuteSound(bool mute);
     bool SetVibrate(bool vibrate);
     void Vibrate(std::int64_t millisecond);
-    int GetCutoutHeight() const { return 0; }
-    int GetVirtualHomeButtonHeight() const { return 0; }
+    // The safe area the platform reports (canvas units); UIAdapt moves the elements marked for it.
+    int GetCutoutHeight() const;
+    int GetVirtualHomeButtonHeight() const;
 
     // --- Logout time and daily resets.
     void UpdateLogoutTime();
@@ -54,6 +56,17 @@ public:
     virtual void UpdateWeeklyAtZeroClock();
     bool bUpdateWeekly = false;
     bool midnightArmed() const { return midnightArmed_; }
+
+    // --- Daily sign-in (GameSceneSignIn.cpp). The record lives here; the rewards come from the rounds
+    // CreateAwardsList builds.
+    // Brings the record up to date for today and stores it.
+    CSignInInfo GetSignIn();
+    // Claims today's reward: the claimed entry of the round, or none when today is signed or the record is off.
+    std::optional<CSignInAward> SignIn();
+    // "SIS": every day ever signed.
+    int GetSignInDaysTotal();
+    // The round's rewards for a day count; the game's controller fills it from the sign-in table.
+    virtual std::vector<CSignInAward> CreateAwardsList(int signedDays);
 
     // --- Ads.
     // The game-scene part of a rewarded video's result: count a watched one in the settings.
@@ -81,6 +94,7 @@ private:
     void DesktopVibrate(std::int64_t millisecond);
 
     std::optional<CPlayerSetting> playerSetting_;
+    std::optional<CSignInInfo> signInInfo_;
     bool midnightArmed_ = false;
 };
 

@@ -1,6 +1,8 @@
 // Glyph warm-up at start: the texts come from the language table and the baked record sets.
 #include "game/core/GlyphWarmup.h"
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -51,6 +53,27 @@ size_t GlyphWarmup::Run() {
     size_t count = engine::DecodeUtf8(chars).size();
     engine::Log::Infof("warmed {} characters at {} font sizes", count, CommonSizes().size());
     return count;
+}
+
+void GlyphWarmup::Start() {
+    pending_ = engine::DecodeUtf8(CollectCharacters());
+    next_ = 0;
+}
+
+bool GlyphWarmup::Step(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+    constexpr size_t kSlice = 4;  // characters between two looks at the clock
+    while (next_ < pending_.size() && Clock::now() < until) {
+        size_t n = std::min(kSlice, pending_.size() - next_);
+        engine::Text::Warm(engine::EncodeUtf8(pending_.substr(next_, n)), CommonSizes());
+        next_ += n;
+    }
+    if (next_ < pending_.size()) return true;
+    if (!pending_.empty()) engine::Log::Infof("warmed {} characters at {} font sizes", pending_.size(), CommonSizes().size());
+    pending_.clear();
+    next_ = 0;
+    return false;
 }
 
 }  // namespace game

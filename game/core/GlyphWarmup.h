@@ -14,6 +14,14 @@ public:
     static std::string CollectCharacters();
     // Warms the default font at the common sizes; returns the number of distinct characters warmed.
     static size_t Run();
+    // The same, spread over frames: Start collects the characters, each Step warms for about `budgetMs`
+    // and says whether any are left. A window keeps its launch-bar frames short this way.
+    static void Start();
+    static bool Step(double budgetMs);
+
+private:
+    static inline std::u32string pending_;
+    static inline size_t next_ = 0;
 };
 
 }  // namespace game

@@ -19,25 +19,33 @@
 #include "game/economy/decorations/DecorationPart.h"
 #include "game/economy/dishes/Dish.h"
 #include "game/economy/level/Restaurant.h"
+#include "game/economy/online/OnlineAward.h"
 #include "game/economy/packs/PayAward.h"
+#include "game/economy/signin/SignIn.h"
 #include "game/economy/staff/Cloth.h"
 #include "game/economy/staff/Staff.h"
 #include "game/economy/tasks/D_Task.h"
+#include "game/screens/guide/Guide.h"
+#include "game/sim/farm/Crop.h"
 #include "game/sim/guests/DGuest.h"
 
 namespace game {
 
 void ModleList::Create() {
-    // DataManager::AddModle<Guide>(); ... one line per model, in the order above.
+    // One line per model, in the order above.
+    DataManager::AddModle<Guide>();
     DataManager::AddModle<Decoration>();
     DataManager::AddModle<DecorationPart>();
     DataManager::AddModle<Restaurant>();
     DataManager::AddModle<Staff>();
     DataManager::AddModle<Cloth>();
     DataManager::AddModle<Dish>();
+    DataManager::AddModle<OnlineAward>();
     DataManager::AddModle<D_Task>();
     DataManager::AddModle<DGuest>();
     DataManager::AddModle<PayAward>();
+    DataManager::AddModle<SignIn>();
+    DataManager::AddModle<Crop>();
 }
 
 void ModleList::AfterLoad() {

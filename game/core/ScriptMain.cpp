@@ -29,6 +29,7 @@
 #include "game/ui/ResPath.h"
 #include "game/ui/Timer.h"
 #include "game/ui/UISystemManager.h"
+#include "game/ui/UIAdapt.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -114,6 +115,7 @@ void ScriptMain::ResetProcessState() {
     UISystemManager::Clear();
     PoolManager::Reset();
     ResPath::pathDic.clear();
+    UIAdapt::ResetOffsets();
 }
 
 void ScriptMain::Read(const engine::Json& fields, engine::TemplateContext& ctx) {

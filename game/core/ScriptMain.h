@@ -62,6 +62,8 @@ public:
 
     void CountOfflineAward();
     void UpdateAtZeroClock(engine::DateTime dateTime) override;
+    // The sign-in round for a day count, from the sign-in table (GameSceneSignIn.cpp).
+    std::vector<CSignInAward> CreateAwardsList(int signedDays) override;
     // What a rewarded ad is for (the names say it in pinyin); stored with the pending request.
     enum AdType : int {
         zaixianshuangbei = 0,          // double the offline earnings; the online-award slot draw

@@ -1,11 +1,16 @@
 // Opening story: typed text, tap to finish typing, tap again to open the curtains.
 #include "game/screens/PanelOpen.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateContext.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/LanguageManager.h"
 #include "game/ui/Timer.h"
 #include "game/ui/UIManager.h"
@@ -21,6 +26,8 @@ void PanelOpen::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
                  [this](engine::GameObject* g) { text = g ? g->GetComponent<engine::Text>() : nullptr; });
     if (auto it = fields.find("skip"); it != fields.end() && it->is_string())
         ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { skip = g; });
+    if (auto it = fields.find("backdrop"); it != fields.end() && it->is_string())
+        ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { backdrop = g; });
     if (auto it = fields.find("button"); it != fields.end() && it->is_string())
         ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { button = g; });
     if (auto it = fields.find("rects"); it != fields.end())
@@ -44,22 +51,28 @@ void PanelOpen::StartAnim(std::function<void()> done) {
         engine::Log::Error("PanelOpen has no story text");
         return;
     }
-    label->setText("");
     label->richText = true;
+    // The whole story is laid out once and revealed letter by letter, so letters appear where they stay.
     std::string story = LanguageManager::GetLanguage("kcwa");
-    engine::Ref<engine::Text> ref(label);
+    label->setText(story);
+    label->visibleCharacters = 0;
     // Ten characters a second, counted as the stored text is long.
     size_t count = 0;
     for (unsigned char c : story)
         if ((c & 0xC0) != 0x80) ++count;
-    engine::TextTween& tween = engine::DOText(
-        label,
-        [ref](const std::string& shown) {
-            if (ref) ref->setText(shown);
+    const float shown = static_cast<float>(engine::ParseRichText(engine::DecodeUtf8(story), true, {}).size());
+    engine::Ref<engine::Text> ref(label);
+    auto& tween = engine::DOValue<float>(
+        label, [ref] { return ref ? static_cast<float>(std::max(ref->visibleCharacters, 0)) : 0.0f; },
+        [ref](const float& v) {
+            if (ref) ref->visibleCharacters = static_cast<int>(v);
         },
-        story, static_cast<float>(count) / kTypeCharsPerSecond);
+        shown, static_cast<float>(count) / kTypeCharsPerSecond);
     tween.SetEase(engine::Ease::Linear);
-    tween.OnComplete([this] { tweener = engine::TweenHandle(); });
+    tween.OnComplete([this, ref] {
+        if (ref) ref->visibleCharacters = -1;
+        tweener = engine::TweenHandle();
+    });
     tweener = tween;
 }
 
@@ -76,6 +89,9 @@ void PanelOpen::Btn_Click() {
 
 void PanelOpen::OpenCurtains() {
     isMove = true;
+    // The hint would float over the moving curtains; the plate under them would hide the game they uncover.
+    if (engine::GameObject* s = skip.get()) s->SetActive(false);
+    if (engine::GameObject* b = backdrop.get()) b->SetActive(false);
     if (engine::Text* label = text.get()) {
         engine::Ref<engine::Text> ref(label);
         engine::DOValue<float>(

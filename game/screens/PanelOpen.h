@@ -18,6 +18,8 @@ public:
 
     engine::Ref<engine::Text> text;
     engine::Ref<engine::GameObject> skip;
+    // An opaque plate under the closed curtains (template field "backdrop"), hidden when they open.
+    engine::Ref<engine::GameObject> backdrop;
     std::vector<engine::Ref<engine::GameObject>> rects;  // the curtain halves, 0 and 1
     // The template's screen-wide button (bound to Btn_Click).
     engine::Ref<engine::GameObject> button;

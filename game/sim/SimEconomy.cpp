@@ -1,6 +1,6 @@
-// Connects the restaurant floor to the economy's models (decorations, dishes, level, bonuses), opens the
-// mini-games from the street, and gives the economy its room seams (a decoration put in use, a table bought
-// into an empty slot).
+// Connects the restaurant floor to the economy's models (decorations, dishes, level, bonuses) and gives the
+// economy its room seams (a decoration put in use, a table bought into an empty slot). The street's stalls
+// reach the mini-games through the seams the mini-games fill.
 #include "game/core/DataManager.h"
 #include "game/core/TypeName.h"
 #include "game/economy/EconomyHooks.h"
@@ -13,8 +13,6 @@
 #include "game/sim/SimHooks.h"
 #include "game/sim/guests/OrderMgr.h"
 #include "game/sim/rooms/RoomMgr.h"
-#include "engine/core/Log.h"
-#include "game/ui/ResPath.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -105,8 +103,6 @@ const bool kEconomySet = [] {
     };
     s.completeTask = [](TaskType t) { EconomyHooks::Get().CompleteTask(t); };
     s.isGuidePass = [](const std::string& id) { return EconomyHooks::Get().IsGuidePass(id); };
-
-    // The street's two mini-game stalls: the mini-games set openBallon / openMaze (with their level check).
 
     EconomyHooks& e = EconomyHooks::Get();
     e.changeFace = [](Room room, int type, const std::string& id) {

@@ -83,12 +83,13 @@ struct SimHooks {
     std::function<bool(Room room, int border)> roomOutBorder;
     // The backyard needs the player: a ripe crop, the seller present, a thief still to chase (farm, visitors).
     std::function<bool()> backyardNeedsPlayer;
+    // The backyard was opened: its seed choice refreshes its items (farm).
+    std::function<void()> onBackyardOpen;
     // The home screen takes the kitchen's chef bubble (PanelHome.AddChef); returns false while the home
     // screen does not exist yet, and the kitchen asks again next frame (home).
     std::function<bool(engine::GameObject* chef)> addChef;
     // Floating tip with a text already looked up (Tips.ShowTips). Unset: the tips on the scene.
     std::function<void(const std::string& text)> showTip;
-    // The home screen takes the kitchen's chef bubble (PanelHome.AddChef); false while it does not exist (home).
 
     // Pieces of rubbish lying in the hall now (rubbish). Unset: 0, so the settlement deducts nothing.
     std::function<int()> rubbishCount;

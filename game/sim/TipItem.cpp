@@ -1,6 +1,8 @@
 // Floating tip animation.
 #include "game/sim/TipItem.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateContext.h"
 #include "engine/routines/RoutineWaits.h"
@@ -17,6 +19,23 @@ void TipItem::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
                  [this](engine::GameObject* g) { tipText = g ? g->GetComponent<engine::Text>() : nullptr; });
     if (auto it = fields.find("flyRect"); it != fields.end() && it->is_string())
         ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { flyRect = g; });
+    if (auto it = fields.find("padding"); it != fields.end() && it->is_array() && it->size() == 2)
+        padding = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (auto it = fields.find("minSize"); it != fields.end() && it->is_array() && it->size() == 2)
+        minSize = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    maxWidth = fields.value("maxWidth", maxWidth);
+}
+
+void TipItem::FitToText() {
+    engine::GameObject* fly = flyRect.get();
+    engine::Text* t = tipText.get();
+    if (!fly || !t) return;
+    float width = std::clamp(t->PreferredWidth() + 2 * padding.x, minSize.x, std::max(minSize.x, maxWidth));
+    fly->rect().sizeDelta = {width, minSize.y};
+    // The text fills the pill less the padding, and wraps inside it.
+    t->rect().sizeDelta = {-2 * padding.x, -2 * padding.y};
+    height_ = std::max(minSize.y, t->PreferredHeight() + 2 * padding.y);
+    fly->rect().sizeDelta = {width, height_};
 }
 
 void TipItem::Awake() {
@@ -26,6 +45,7 @@ void TipItem::Awake() {
 void TipItem::ShowTip(const std::string& tip) {
     StopAnim();
     if (engine::Text* t = tipText.get()) t->setText(tip);
+    FitToText();
     if (engine::CanvasGroup* g = canvasGroup.get()) g->alpha = 1;
     if (engine::GameObject* fly = flyRect.get()) {
         fly->rect().anchoredPosition = {0, 0, fly->rect().anchoredPosition.z};

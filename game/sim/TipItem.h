@@ -15,7 +15,15 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::GameObject> flyRect;
 
+    // The pill fits its text: padding around it, no narrower than minSize, wrapping at maxWidth (template
+    // fields "padding", "minSize", "maxWidth").
+    engine::Vec2 padding{36, 12};
+    engine::Vec2 minSize{360, 68};
+    float maxWidth = 880;
+
     void ShowTip(const std::string& tip);
+    // The pill's height once its text is set.
+    float height() const { return height_; }
     // Stops the animation (the tip goes back to the pool).
     void StopAnim();
 
@@ -27,6 +35,8 @@ protected:
 
 private:
     engine::Routine Animate();
+    void FitToText();
+    float height_ = 0;
 };
 
 }  // namespace game

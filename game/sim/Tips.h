@@ -14,6 +14,9 @@ class TipItem;
 class Tips : public engine::Behaviour {
 public:
     static constexpr float offsetY = 80;
+    // Space kept between two stacked pills (template field "gap"): a tall pill pushes the others further
+    // than offsetY.
+    float gap = 10;
     static constexpr int kMaxShown = 3;
     static Tips* Inst() { return s_inst.get(); }
 

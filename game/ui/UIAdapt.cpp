@@ -3,6 +3,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Host.h"
 
 namespace game {
 
@@ -11,8 +12,9 @@ LK_REGISTER_COMPONENT(UIAdapt);
 void UIAdapt::OnAdapt() {
     if (!hasInit) {
         hasInit = true;
-        topOffset = {0, cutoutHeight ? cutoutHeight() : 0.f};
-        buttomOffset = {0, virtualHomeButtonHeight ? virtualHomeButtonHeight() : 0.f};
+        const engine::Host& host = engine::Host::Get();
+        topOffset = {0, cutoutHeight ? cutoutHeight() : static_cast<float>(host.CutoutHeight())};
+        buttomOffset = {0, virtualHomeButtonHeight ? virtualHomeButtonHeight() : static_cast<float>(host.HomeBarHeight())};
     }
     engine::RectTransform& rt = rect();
     switch (adaptType) {

@@ -17,8 +17,8 @@ public:
     static inline engine::Vec2 topOffset{};
     static inline engine::Vec2 buttomOffset{};
 
-    // Cutout height and home-button height, asked of the game scene once. Unset: both 0, which is what
-    // the game scene reports on every device we ship to.
+    // Cutout height and home-button height (canvas units), asked once for the whole run. Unset: the host's
+    // safe area, the same the game scene reports (GetCutoutHeight, GetVirtualHomeButtonHeight).
     using InsetSource = std::function<float()>;
     static inline InsetSource cutoutHeight;
     static inline InsetSource virtualHomeButtonHeight;

@@ -50,11 +50,34 @@ TEST(RunnerTest, CommandLineFlagsAndTheirErrors) {
         {"--seconds nan", 2, "--seconds needs"},
         {"--clock 2024-02-30T00:00:00", 2, "--clock needs a local time"},
         {"--headless=yes", 2, "takes no value"},
+        {"--screenshot-size 540", 2, "--screenshot-size needs WxH"},
+        {"--screenshot-size 4x4", 2, "each 16 to 8192"},
     };
     for (const Case& c : cases) {
         Result r = RunApp(c.args);
         EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+// A headless screenshot is drawn at the canvas's 1080 x 1920 unless a size is asked for.
+TEST(RunnerTest, ScreenshotsAreCanvasSizedUnlessASizeIsGiven) {
+    lktest::TempProfile dir;
+    struct Case {
+        const char* size;
+        int w, h;
+    } cases[] = {{"", 1080, 1920}, {"--screenshot-size 540x960", 540, 960}};
+    for (const Case& c : cases) {
+        std::string png = dir.dir + "/shot.png";
+        Result r = RunApp("--headless --frames 2 " + std::string(c.size) + " --screenshot " + png);
+        ASSERT_EQ(r.code, 0) << r.output;
+        // The PNG header holds the width and height, big-endian, at bytes 16 and 20.
+        std::ifstream in(png, std::ios::binary);
+        unsigned char head[24] = {};
+        in.read(reinterpret_cast<char*>(head), sizeof head);
+        auto be = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+        EXPECT_EQ(be(16), c.w) << c.size;
+        EXPECT_EQ(be(20), c.h) << c.size;
     }
 }
 

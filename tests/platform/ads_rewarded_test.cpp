@@ -13,6 +13,7 @@
 #include "engine/platform/DesktopAdOverlay.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "game/ui/PanelLoading.h"
 #include "game/ui/UIWindowBase.h"
 #include "engine/platform/DesktopAdSdk.h"
 #include "engine/ui/Button.h"
@@ -205,8 +206,9 @@ TEST_F(RewardedAdTest, VendorVideoEventsFinishTheRequest) {
     }
 }
 
-// The loading window blocks the game while a video is asked for: a pop-up over everything, taking taps.
-TEST(PanelLoadingTemplate, IsAnEmptyPopUpThatTakesTaps) {
+// The loading window blocks the game while a video is asked for: a pop-up over everything, taking taps,
+// with a visible waiting cue.
+TEST(PanelLoadingTemplate, IsAPopUpThatTakesTapsAndShowsItIsWaiting) {
     engine::Engine engine;
     auto oldRoot = engine::Resources::Root();
     engine::Resources::SetRoot(LK_RES_DIR);
@@ -217,10 +219,20 @@ TEST(PanelLoadingTemplate, IsAnEmptyPopUpThatTakesTaps) {
     auto* window = go->GetComponent<UIWindowBase>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->UIType, UIType::PopUp);
-    EXPECT_EQ(go->childCount(), 0u);
     auto* image = go->GetComponent<engine::Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(image->raycastTarget);
+    auto* loading = go->GetComponent<PanelLoading>();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->spinner);
+    // The ring turns while open and stops with the window.
+    loading->OnOpen();
+    engine.Step(0.3f);
+    EXPECT_NE(loading->spinner->rect().localRotation, 0.0f);
+    loading->OnClose();
+    float stopped = loading->spinner->rect().localRotation;
+    engine.Step(0.3f);
+    EXPECT_EQ(loading->spinner->rect().localRotation, stopped);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -171,6 +173,11 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     bar->SetSpriteByName("red");
     bar->type = Image::Type::Filled;
     bar->setFillAmount(0.25f);
+    // A bordered sprite fills sliced: the filled part ends in the sprite's own border, not a stretched cut.
+    auto* roundBar = PlaceImage("RoundBar", canvasGo, 300, 700, 400, 100, Color::White());
+    roundBar->SetSpriteByName("frame");
+    roundBar->type = Image::Type::Filled;
+    roundBar->setFillAmount(0.5f);
     auto* radial = PlaceImage("Radial", canvasGo, 540, 400, 400, 400, Color::White());
     radial->SetSpriteByName("green");
     radial->type = Image::Type::Filled;
@@ -202,6 +209,10 @@ TEST_F(FrameRenderTest, SpritesSimpleSlicedFilledMirrored) {
     // Horizontal fill from the left: the first quarter only.
     EXPECT_TRUE(Near(At(620, 1000), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(At(760, 1000), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(104, 700), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(200, 700), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(296, 700), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(320, 700), {0, 0, 0, 255}));
     // Radial quarter from the top clockwise covers the upper-right quadrant only.
     EXPECT_TRUE(Near(At(640, 500), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(440, 500), {0, 0, 0, 255}));
@@ -265,6 +276,50 @@ TEST_F(FrameRenderTest, CounterTextDrawsFromGlyphAtlasWithTheSameInk) {
     EXPECT_NEAR(b, a, a * 0.1);
 }
 
+// A window keeps its last frame: an unchanged scene is not drawn again, any change (or a forced redraw after
+// the window was uncovered) is.
+TEST_F(FrameRenderTest, UnchangedFramesAreSkippedAndAnyChangeIsDrawn) {
+    auto* box = PlaceImage("Box", canvasGo, 540, 960, 200, 200, Color{1, 0, 0, 1});
+    renderer->setSkipUnchanged(true);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    } steps[] = {
+        {"first frame", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"a colour", [&] { box->color = {0, 1, 0, 1}; }, true},
+        {"again nothing", [] {}, false},
+        {"a move", [&] { box->rect().anchoredPosition.x += 3; }, true},
+        {"a fade", [&] { box->color.a = 0.5f; }, true},
+        {"forced", [&] { renderer->ForceRedraw(); }, true},
+        {"still", [] {}, false},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.change();
+        engine.Step(1.0f / 60.0f);
+        renderer->RenderFrame();
+        EXPECT_EQ(renderer->lastSkipped(), !st.drawn);
+    }
+}
+
+// A page decoded on a worker goes up in bands; drawing from it before the last band finishes it at once.
+TEST_F(FrameRenderTest, APageUploadsInBandsAndADrawFinishesIt) {
+    auto tex = Texture::FromFile(engine::Resources::Root().string() + "/Image/Image_0.png");
+    tex->DecodeAhead();
+    for (int i = 0; i < 200 && !tex->ReadyToUpload(); ++i) SDL_Delay(5);
+    ASSERT_TRUE(tex->ReadyToUpload());
+    EXPECT_FALSE(tex->UploadSome(*device, 8));  // 8 of 32 rows
+    EXPECT_FALSE(tex->uploaded());
+    auto* quad = PlaceImage("Quad", canvasGo, 540, 960, 320, 160, Color::White());
+    quad->setSprite(std::make_shared<Sprite>(Sprite{"quad", tex, 0, 16, 32, 16}));
+    Render();  // draws rows 16-31, which were not up yet
+    EXPECT_TRUE(tex->uploaded());
+    EXPECT_TRUE(Near(At(460, 960), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(620, 960), {255, 0, 255, 255}));
+}
+
 }  // namespace
 
 TEST_F(FrameRenderTest, TiledSpritesRepeatAtTheirSizeKeepBordersAndSkipWhatIsOffCanvas) {
@@ -297,3 +352,34 @@ TEST_F(FrameRenderTest, TiledSpritesRepeatAtTheirSizeKeepBordersAndSkipWhatIsOff
     EXPECT_LE(wideTiles, 1080 / 32 + 2);
     EXPECT_GE(wideTiles, 1080 / 32);
 }
+
+namespace {
+
+// A backdrop the layout marks opaque hides what lies under it: only it and what is above it are drawn, and
+// only while it is whole, unfaded and over the entire canvas.
+TEST_F(FrameRenderTest, AnOpaqueFullCanvasBackdropHidesWhatIsUnderIt) {
+    PlaceImage("Under", canvasGo, 300, 300, 200, 200, Color{1, 0, 0, 1});
+    auto* backdrop = PlaceImage("Backdrop", canvasGo, 540, 960, 1080, 1920, Color{0, 0, 1, 1});
+    PlaceImage("Over", canvasGo, 800, 300, 100, 100, Color{0, 1, 0, 1});
+    struct Case {
+        const char* what;
+        bool opaque;
+        float alpha, width;
+        int calls;
+    } cases[] = {
+        {"marked opaque", true, 1, 1080, 2},
+        {"not marked", false, 1, 1080, 3},
+        {"fading", true, 0.5f, 1080, 3},
+        {"narrower than the canvas", true, 1, 1000, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backdrop->opaque = c.opaque;
+        backdrop->color.a = c.alpha;
+        backdrop->rect().sizeDelta = {c.width, 1920};
+        Render();
+        EXPECT_EQ(renderer->lastDrawCalls(), c.calls);
+    }
+}
+
+}  // namespace

@@ -115,6 +115,39 @@ TEST_F(TextLayoutTest, MixedChineseAndLatinWrapsAtTheBoundary) {
     EXPECT_EQ(r.glyphs.front().color, p.color);
 }
 
+// Chinese line-breaking rules: no line starts with closing punctuation or ends with opening punctuation, and
+// a word joiner (U+2060) keeps its neighbours on one line, drawing nothing itself.
+TEST_F(TextLayoutTest, PunctuationAndWordJoinersChooseTheBreak) {
+    const float cjk = static_cast<float>(glyphs->Get(U'中').advance);
+    auto lineTexts = [&](const std::u32string& text, float widthInChars) {
+        TextLayoutParams p;
+        p.boxWidth = widthInChars * cjk + 1;
+        auto r = LayoutText(text, *glyphs, p);
+        std::vector<std::u32string> lines(r.lineCount);
+        for (auto& g : r.glyphs) {
+            size_t line = static_cast<size_t>(g.y / glyphs->lineHeight());
+            if (line < lines.size()) lines[line] += g.cp;
+        }
+        return lines;
+    };
+    struct Case {
+        std::u32string text;
+        float widthInChars;
+        std::vector<std::u32string> lines;
+    } cases[] = {
+        {U"一二三四。五六", 4, {U"一二三", U"四。五六"}},      // the full stop takes the character before along
+        {U"一二三四」五六", 4, {U"一二三", U"四」五六"}},
+        {U"一二三「四五六", 4, {U"一二三", U"「四五六"}},      // the opening quote goes down with what it opens
+        {U"一二三（四五六", 4, {U"一二三", U"（四五六"}},
+        {U"一二三\u2060四五六", 3, {U"一二", U"三四五", U"六"}},  // joined: 三 and 四 stay together
+        {U"ab 聚\u2060香\u2060居 cd", 3.5f, {U"ab", U"聚香居", U"cd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        EXPECT_EQ(lineTexts(c.text, c.widthInChars), c.lines);
+    }
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     TextLayoutParams p;
     p.boxWidth = 1000;

@@ -123,4 +123,25 @@ TEST_F(TipsTest, TheFourthTipDropsTheFirstAndTheOthersRiseByEighty) {
     EXPECT_TRUE(tips->items.empty());
 }
 
+// A tip that wraps gets a taller pill that holds both lines, and the stack keeps a gap around it.
+TEST_F(TipsTest, AWrappedTipGetsATallerPillAndTheStackKeepsItsGap) {
+    Tips* tips = Tips::Inst();
+    tips->ShowTips("short");
+    tips->ShowTips("A rather long floating tip that wraps onto a second line of its pill, and then some more");
+    tips->ShowTips("short again");
+    ASSERT_EQ(tips->items.size(), 3u);
+    TipItem* tall = tips->items[1].get();
+    TipItem* low = tips->items[2].get();
+    EXPECT_GT(tall->height(), 1.5f * low->height());
+    EXPECT_GE(tall->tipText->PreferredHeight(), 2 * tall->tipText->fontSize) << "two lines";
+    EXPECT_LE(tall->tipText->PreferredHeight(), tall->height()) << "the text stays inside its pill";
+    // Centres are far enough apart that the pills do not touch.
+    for (size_t i = 0; i + 1 < tips->items.size(); ++i) {
+        TipItem* upper = tips->items[i].get();
+        TipItem* lower = tips->items[i + 1].get();
+        float between = upper->rect().anchoredPosition.y - lower->rect().anchoredPosition.y;
+        EXPECT_GE(between - (upper->height() + lower->height()) / 2, tips->gap - 0.01f) << i;
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/data/ExcelError.h"
 #include "game/data/ExcelRead.h"
+#include "game/data/GuideData.h"
 #include "game/data/PathTool.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +35,36 @@ void Usage() {
         "Reads CONTENT_DIR/excel/DataCH.xlsx, DataEN.xlsx and Language.xlsx and writes\n"
         "RES_DIR/Data/CH/<Table>.json, RES_DIR/Data/EN/<Table>.json and RES_DIR/Data/Language.json.\n"
         "With no workbooks in CONTENT_DIR/excel it says so and succeeds; any reading error fails.");
+}
+
+// The tutorial steps are authored as JSON with both languages side by side ("tipText": {"CH": …, "EN": …});
+// each language's record set gets its own text. Every step must read as a GuideItem, so a typo in a field
+// fails the bake instead of the game's start.
+engine::Json GuideFor(const engine::Json& source, const std::string& lang, const std::string& file) {
+    if (!source.is_array()) throw std::runtime_error(file + ": expected an array of tutorials");
+    engine::Json out = engine::Json::array();
+    for (size_t t = 0; t < source.size(); ++t) {
+        engine::Json guide = source[t];
+        std::string where = file + ", tutorial " + std::to_string(t);
+        if (!guide.is_object() || !guide.contains("id") || !guide.contains("items") || !guide["items"].is_array())
+            throw std::runtime_error(where + ": needs an id and items");
+        where = file + ", tutorial '" + guide["id"].get<std::string>() + "'";
+        for (size_t i = 0; i < guide["items"].size(); ++i) {
+            engine::Json& item = guide["items"][i];
+            if (item.contains("tipText") && item["tipText"].is_object()) {
+                if (!item["tipText"].contains(lang) || !item["tipText"][lang].is_string())
+                    throw std::runtime_error(where + ", step " + std::to_string(i) + ": no " + lang + " hint");
+                item["tipText"] = item["tipText"][lang];
+            }
+            try {
+                (void)item.get<game::GuideItem>();
+            } catch (const engine::Json::exception& e) {
+                throw std::runtime_error(where + ", step " + std::to_string(i) + ": " + e.what());
+            }
+        }
+        out.push_back(guide);
+    }
+    return out;
 }
 
 // Writes only when the text changed, through a temporary file, so a failed bake never leaves half a set.
@@ -118,6 +149,14 @@ int main(int argc, char** argv) {
                 std::optional<engine::Json> records = game::ExcelRead::GetExcelJson(path, reader);
                 outputs[fs::path(out) / "Data" / lang / (std::string(name) + ".json")] = records->dump(1, '\t') + "\n";
             }
+        }
+        fs::path guidePath = fs::path(in) / "guide" / "Guide.json";
+        if (fs::exists(guidePath)) {
+            std::ifstream file(guidePath);
+            engine::Json source = engine::Json::parse(file, nullptr, true, true);
+            for (auto [lang, book] : kLanguages)
+                outputs[fs::path(out) / "Data" / lang / "Guide.json"] =
+                    GuideFor(source, lang, "guide/Guide.json").dump(1, '\t') + "\n";
         }
         std::string langPath = game::PathTool::ContentExcelPath(in, kLanguageBook);
         std::vector<game::LanguageData> rows = game::ExcelRead::GetLanguageData(langPath);

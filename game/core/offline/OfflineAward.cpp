@@ -47,8 +47,10 @@ void OfflineAward::Count() {
     StartupHooks& hooks = ScriptMain::Hooks();
     // The award model shifts only while it has a stage pending.
     if (hooks.shiftOnlineAwardTime) hooks.shiftOnlineAwardTime(gap);
-    // A daily reset at this start-up has just given the packs their times.
-    if (!main->isDailyReset && hooks.shiftGiftPackTimes) hooks.shiftGiftPackTimes(gap);
+    // A daily reset at this start-up has just given the packs their times; that holds for the start-up's
+    // own count only (before the launch path runs): later absences in the same run still do not count.
+    const bool startupCount = main->launchPath() == 0;
+    if (!(main->isDailyReset && startupCount) && hooks.shiftGiftPackTimes) hooks.shiftGiftPackTimes(gap);
 }
 
 }  // namespace game

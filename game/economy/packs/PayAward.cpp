@@ -1,9 +1,11 @@
-// The gift-pack model as far as the "not enough" window needs it.
+// The gift-pack model: the pack lookup, ad purchases, free packs and the daily reset.
 #include "game/economy/packs/PayAward.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/core/ScriptMain.h"
 #include "game/data/LocalDataBase.h"
+#include "game/economy/EconomyHooks.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
 #include "game/sim/CoinCollect.h"
@@ -78,6 +80,46 @@ void PayAward::Grant(PayAwardHindle* pack, const std::function<void()>& success)
     if (success) success();
     SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::CurrencyMall_Buy,
                                          std::map<std::string, std::string>{{"商品编号", std::to_string(pack->data.type)}});
+}
+
+void PayAward::OnSpecialGet(PayAwardHindle* pack) {
+    if (!pack) return;
+    pack->SetBuyTimes(pack->BuyTimes() + 1);
+    CoinCollect* burst = CoinCollect::Inst();
+    AddBalance(Currency::Coin, pack->data.coinNum);
+    if (burst) burst->BoombToCollect(BurstCount(pack->data.coinNum), Currency::Coin);
+    if (pack->data.foodNum > 0) {
+        AddBalance(Currency::Money, pack->data.foodNum);
+        if (burst) burst->BoombToCollect(BurstCount(pack->data.foodNum), Currency::Money);
+    }
+    EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Currency);
+    SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::CurrencyMall_Get);
+}
+
+std::vector<PayAwardHindle*> PayAward::GetTimeAward() const {
+    std::vector<PayAwardHindle*> out;
+    for (const auto& pack : data)
+        if (pack->IsTimed()) out.push_back(pack.get());
+    return out;
+}
+
+void PayAward::OnDailyReset() {
+    for (const auto& pack : data) pack->ResetBuyTimes();
+}
+
+bool PayAward::IsShowRed() const {
+    for (const auto& pack : data)
+        if ((pack->IsTimed() || pack->data.type == DailyGiftPack) && pack->IsCouldGet()) return true;
+    return false;
+}
+
+void PayAward::ShiftTimes(engine::TimeSpan gap) {
+    for (PayAwardHindle* pack : GetTimeAward())
+        if (pack->IsCouldBuy()) pack->SetGetAwardTime(pack->GetAwardTime() + gap);
+}
+
+void PayAward::FirstLaunch() {
+    if (PayAwardHindle* gift = Get(DailyGiftPack)) gift->SetGetAwardTime(engine::Clock::Now().Date().AddDays(1));
 }
 
 }  // namespace game

@@ -34,6 +34,13 @@ void PayAwardHindle::SetAdTimes(int value) {
     SPrefStore::SetInt(PrefKeys::AdTimesIndex(data.type), value);
 }
 
+void PayAwardHindle::ResetBuyTimes() {
+    SetPopTimes(data.popTimes);
+    if (data.itemId == NeverResetItem) return;
+    SetBuyTimes(0);
+    if (IsTimed()) SetGetAwardTime(engine::Clock::Now().AddSeconds(data.getTime));
+}
+
 engine::TimeSpan PayAwardHindle::GetSpan() const { return getAwardTime - engine::Clock::Now(); }
 
 }  // namespace game

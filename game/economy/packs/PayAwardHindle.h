@@ -29,6 +29,10 @@ public:
     engine::TimeSpan GetSpan() const;
     bool IsCouldGet() const { return IsCouldBuy() && GetSpan().Ticks() <= 0; }
     bool IsTimed() const { return data.getTime > 0; }
+    // The daily reset: pop-ups back to the record's; unless the pack is never reset (item 5), the buy count
+    // to 0 and a timed pack's wait restarted from now.
+    void ResetBuyTimes();
+    static constexpr int NeverResetItem = 5;
 
 private:
     int buyTimes = 0;

@@ -9,15 +9,9 @@
 #include "engine/core/TemplateContext.h"
 #include "engine/tweens/Ease.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/ScriptMain.h"
-#include "game/data/LanguageManager.h"
-#include "game/economy/PlayerInfo.h"
 #include "game/minigames/darts/DartMgr.h"
-#include "game/sim/CoinCollect.h"
-#include "game/sim/Tips.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -36,83 +30,34 @@ std::pair<int, Currency> PanelBallon::Award(int score) {
 }
 
 void PanelBallon::Read(const engine::Json& f, engine::TemplateContext& ctx) {
-    UIWindowBase::Read(f, ctx);
+    MiniGameWindow::Read(f, ctx);
     if (auto it = f.find("sliderBorder"); it != f.end() && it->is_array()) sliderBorder = it->get<std::vector<float>>();
     if (auto it = f.find("dartMgr"); it != f.end() && it->is_string())
         ctx.Link(it->get<std::string>(),
                  [this](engine::GameObject* g) { dartMgr = g ? g->GetComponent<DartMgr>() : nullptr; });
 }
 
+PanelBallon::PanelBallon() : MiniGameWindow(kMinNum, kMaxNum, kDartPrice, {"PanelBuy", "PanelAd", "PanelResult"}) {}
+
 void PanelBallon::OnInit() {
-    UIWindowBase::OnInit();
-    AddOnClickListener("Buy", [this] { Btn_Buy(); });
-    AddOnClickListener("AdBuy", [this] { Btn_AdBuy(); });
-    AddOnClickListener("EndGame", [this] { Btn_EndGame(); });
+    MiniGameWindow::OnInit();
     AddOnClickListener("Result", [this] { Btn_Result(); });
     AddOnClickListener("Upgrade", [this] { Btn_Upgrade(); });
-    AddOnClickListener("Close", [this] { Btn_Close(); });
-    AddOnClickListener("Minus", [this] { Btn_NumChange(false); });
-    AddOnClickListener("Plus", [this] { Btn_NumChange(true); });
 }
 
-void PanelBallon::OnOpen() {
-    UIWindowBase::OnOpen();
-    paid_ = false;
-    score_ = 0;
+void PanelBallon::ResetGame() {
     if (DartMgr* m = dartMgr.get()) {
         m->panel = this;
         m->OnGameStart();
     }
-    ShowOnly("PanelBuy");
-    SetNum(kMinNum);
 }
 
-void PanelBallon::ShowOnly(const char* subPanel) {
-    for (const char* name : {"PanelBuy", "PanelAd", "PanelResult"}) GetObject(name)->SetActive(std::string(name) == subPanel);
+void PanelBallon::StartPlay(int count) {
+    if (DartMgr* m = dartMgr.get()) m->OnPlay(count, false);
 }
 
-void PanelBallon::SetText(const char* name, const std::string& text) {
-    if (engine::Text* t = GetText(name)) t->setText(text);
-}
-
-void PanelBallon::SetNum(int value) {
-    num_ = value;
-    SetText("NumText", std::to_string(num_));
-    SetText("CostText", std::to_string(num_ * kDartPrice));
-}
-
-void PanelBallon::Btn_NumChange(bool isAdd) { SetNum(std::clamp(num_ + (isAdd ? 1 : -1), kMinNum, kMaxNum)); }
-
-void PanelBallon::Btn_Buy() {
-    if (!PlayerInfo::Inst().CoinDeal(-num_ * kDartPrice, Currency::Coin)) {
-        if (Tips* tips = Tips::Inst()) tips->ShowTips(LanguageManager::GetLanguage("ybbgl"));
-        return;
-    }
-    GetObject("PanelBuy")->SetActive(false);
-    if (DartMgr* m = dartMgr.get()) m->OnPlay(num_, false);
-}
-
-void PanelBallon::OpenAdOffer(int score) {
-    score_ = score;
-    SetText("AdScoreText", std::to_string(score));
-    ShowOnly("PanelAd");
-}
-
-void PanelBallon::Btn_AdBuy() {
-    ScriptMain* main = ScriptMain::Inst();
-    if (!main) return;
-    engine::Ref<PanelBallon> self(this);
-    main->WatchAd(ScriptMain::goumaifeibiao, [self] {
-        PanelBallon* p = self.get();
-        if (!p) return;
-        if (DartMgr* m = p->dartMgr.get()) m->OnPlay(kReviveDarts, true);
-        p->GetObject("PanelAd")->SetActive(false);
-    }, nullptr);
-}
-
-void PanelBallon::Btn_EndGame() {
-    GetObject("PanelAd")->SetActive(false);
-    OpenPanelResult(score_);
+void PanelBallon::Revive() {
+    if (DartMgr* m = dartMgr.get()) m->OnPlay(kReviveDarts, true);
 }
 
 void PanelBallon::OpenPanelResult(int score) {
@@ -158,15 +103,8 @@ void PanelBallon::Btn_Upgrade() {
 }
 
 void PanelBallon::GetAward(int score) {
-    if (paid_) return;
-    paid_ = true;
     auto [amount, currency] = Award(score);
-    PlayerInfo::Inst().CoinDeal(amount, currency);
-    if (CoinCollect* burst = CoinCollect::Inst()) burst->BoombToCollect(amount, currency);
-    GetObject("PanelResult")->SetActive(false);
-    UIManager::CloseUIWindowByDestory(this);
+    PayOnceAndClose(amount, currency);
 }
-
-void PanelBallon::Btn_Close() { UIManager::CloseUIWindowByDestory(this); }
 
 }  // namespace game

@@ -6,14 +6,16 @@
 
 #include "engine/core/Ref.h"
 #include "game/data/Enums.h"
-#include "game/ui/UIWindowBase.h"
+#include "game/minigames/MiniGameWindow.h"
 
 namespace game {
 
 class DartMgr;
 
-class PanelBallon : public UIWindowBase {
+class PanelBallon : public MiniGameWindow {
 public:
+    PanelBallon();
+
     static constexpr int kMinNum = 5;
     static constexpr int kMaxNum = 25;
     static constexpr int kDartPrice = 500;
@@ -23,20 +25,9 @@ public:
     std::vector<float> sliderBorder{0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
     engine::Ref<DartMgr> dartMgr;
 
-    int num() const { return num_; }
-    void SetNum(int value);
-    int score() const { return score_; }
-
-    void Btn_NumChange(bool isAdd);
-    void Btn_Buy();
-    void Btn_AdBuy();
-    void Btn_EndGame();
     void Btn_Result();
     void Btn_Upgrade();
-    void Btn_Close();
 
-    // Out of darts for the first time: offer 5 more for an ad.
-    void OpenAdOffer(int score);
     void OpenPanelResult(int score);
     // Pays the reward of the score and closes the game.
     void GetAward(int score);
@@ -47,16 +38,14 @@ public:
     static std::pair<int, Currency> Award(int score);
 
     void OnInit() override;
-    void OnOpen() override;
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
 
-private:
-    void ShowOnly(const char* subPanel);
-    void SetText(const char* name, const std::string& text);
-
-    int num_ = kMinNum;
-    int score_ = 0;
-    bool paid_ = false;
+protected:
+    void StartPlay(int count) override;
+    // Out of darts for the first time, the ad gives five more.
+    void Revive() override;
+    void ShowResult(int score) override { OpenPanelResult(score); }
+    void ResetGame() override;
 };
 
 }  // namespace game

@@ -8,15 +8,9 @@
 #include "engine/core/TemplateContext.h"
 #include "engine/tweens/Ease.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/ScriptMain.h"
-#include "game/data/LanguageManager.h"
-#include "game/economy/PlayerInfo.h"
 #include "game/minigames/maze/Ball.h"
-#include "game/sim/CoinCollect.h"
-#include "game/sim/Tips.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -45,85 +39,35 @@ std::pair<int, Currency> PanelMaze::Award(int tier) {
 }
 
 void PanelMaze::Read(const engine::Json& f, engine::TemplateContext& ctx) {
-    UIWindowBase::Read(f, ctx);
+    MiniGameWindow::Read(f, ctx);
     if (auto it = f.find("scoreBorder"); it != f.end() && it->is_array()) scoreBorder = it->get<std::vector<int>>();
     if (auto it = f.find("sliderBorder"); it != f.end() && it->is_array()) sliderBorder = it->get<std::vector<float>>();
     if (auto it = f.find("ball"); it != f.end() && it->is_string())
         ctx.Link(it->get<std::string>(), [this](engine::GameObject* g) { ball = g ? g->GetComponent<Ball>() : nullptr; });
 }
 
+PanelMaze::PanelMaze() : MiniGameWindow(kMinNum, kMaxNum, kBallPrice, {"PanelBuy", "PanelAd", "PanelResult", "Success"}) {}
+
 void PanelMaze::OnInit() {
-    UIWindowBase::OnInit();
-    AddOnClickListener("Buy", [this] { Btn_Buy(); });
-    AddOnClickListener("AdBuy", [this] { Btn_AdBuy(); });
-    AddOnClickListener("EndGame", [this] { Btn_EndGame(); });
+    MiniGameWindow::OnInit();
     AddOnClickListener("Result", [this] { Btn_Result(); });
     AddOnClickListener("Upgrade", [this] { Btn_Upgrade(); });
     AddOnClickListener("PanelSuccess", [this] { Btn_PanelSuccess(); });
-    AddOnClickListener("Close", [this] { Btn_Close(); });
-    AddOnClickListener("Minus", [this] { Btn_NumChange(false); });
-    AddOnClickListener("Plus", [this] { Btn_NumChange(true); });
 }
 
-void PanelMaze::OnOpen() {
-    UIWindowBase::OnOpen();
-    paid_ = false;
-    score_ = 0;
+void PanelMaze::ResetGame() {
     if (Ball* b = ball.get()) {
         b->panel = this;
         b->OnGameStart();
     }
-    ShowOnly("PanelBuy");
-    SetNum(kMinNum);
 }
 
-void PanelMaze::ShowOnly(const char* subPanel) {
-    for (const char* name : {"PanelBuy", "PanelAd", "PanelResult", "Success"})
-        GetObject(name)->SetActive(std::string(name) == subPanel);
+void PanelMaze::StartPlay(int count) {
+    if (Ball* b = ball.get()) b->OnPlay(count, false);
 }
 
-void PanelMaze::SetText(const char* name, const std::string& text) {
-    if (engine::Text* t = GetText(name)) t->setText(text);
-}
-
-void PanelMaze::SetNum(int value) {
-    num_ = value;
-    SetText("NumText", std::to_string(num_));
-    SetText("CostText", std::to_string(num_ * kBallPrice));
-}
-
-void PanelMaze::Btn_NumChange(bool isAdd) { SetNum(std::clamp(num_ + (isAdd ? 1 : -1), kMinNum, kMaxNum)); }
-
-void PanelMaze::Btn_Buy() {
-    if (!PlayerInfo::Inst().CoinDeal(-num_ * kBallPrice, Currency::Coin)) {
-        if (Tips* tips = Tips::Inst()) tips->ShowTips(LanguageManager::GetLanguage("ybbgl"));
-        return;
-    }
-    GetObject("PanelBuy")->SetActive(false);
-    if (Ball* b = ball.get()) b->OnPlay(num_, false);
-}
-
-void PanelMaze::OpenAdOffer(int score) {
-    score_ = score;
-    SetText("AdScoreText", std::to_string(score));
-    ShowOnly("PanelAd");
-}
-
-void PanelMaze::Btn_AdBuy() {
-    ScriptMain* main = ScriptMain::Inst();
-    if (!main) return;
-    engine::Ref<PanelMaze> self(this);
-    main->WatchAd(ScriptMain::goumaifeibiao, [self] {
-        PanelMaze* p = self.get();
-        if (!p) return;
-        if (Ball* b = p->ball.get()) b->OnPlay(1, true);
-        p->GetObject("PanelAd")->SetActive(false);
-    }, nullptr);
-}
-
-void PanelMaze::Btn_EndGame() {
-    GetObject("PanelAd")->SetActive(false);
-    OpenPanelResult(score_, false);
+void PanelMaze::Revive() {
+    if (Ball* b = ball.get()) b->OnPlay(1, true);
 }
 
 void PanelMaze::FillBar(float rate, float seconds) {
@@ -192,17 +136,9 @@ void PanelMaze::Btn_Upgrade() {
 }
 
 void PanelMaze::GetAward(int scoreIndex) {
-    if (paid_) return;
-    paid_ = true;
-    if (score_ != 0) {
-        auto [amount, currency] = Award(scoreIndex);
-        PlayerInfo::Inst().CoinDeal(amount, currency);
-        if (CoinCollect* burst = CoinCollect::Inst()) burst->BoombToCollect(amount, currency);
-    }
-    GetObject("PanelResult")->SetActive(false);
-    UIManager::CloseUIWindowByDestory(this);
+    // A run that scored nothing pays nothing.
+    auto [amount, currency] = Award(scoreIndex);
+    PayOnceAndClose(amount, currency, score_ != 0);
 }
-
-void PanelMaze::Btn_Close() { UIManager::CloseUIWindowByDestory(this); }
 
 }  // namespace game

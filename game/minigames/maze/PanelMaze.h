@@ -6,14 +6,16 @@
 
 #include "engine/core/Ref.h"
 #include "game/data/Enums.h"
-#include "game/ui/UIWindowBase.h"
+#include "game/minigames/MiniGameWindow.h"
 
 namespace game {
 
 class Ball;
 
-class PanelMaze : public UIWindowBase {
+class PanelMaze : public MiniGameWindow {
 public:
+    PanelMaze();
+
     static constexpr int kMinNum = 1;
     static constexpr int kMaxNum = 2;
     static constexpr int kBallPrice = 10000;
@@ -23,20 +25,10 @@ public:
     std::vector<float> sliderBorder{0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
     engine::Ref<Ball> ball;
 
-    int num() const { return num_; }
-    void SetNum(int value);
-    int score() const { return score_; }
-
-    void Btn_NumChange(bool isAdd);
-    void Btn_Buy();
-    void Btn_AdBuy();
-    void Btn_EndGame();
     void Btn_Result();
     void Btn_Upgrade();
     void Btn_PanelSuccess();
-    void Btn_Close();
 
-    void OpenAdOffer(int score);
     void OpenPanelResult(int score, bool isSuccess);
     // Pays tier `scoreIndex` (nothing for a score of 0) and closes the game.
     void GetAward(int scoreIndex);
@@ -48,17 +40,17 @@ public:
     static std::pair<int, Currency> Award(int tier);
 
     void OnInit() override;
-    void OnOpen() override;
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
 
-private:
-    void ShowOnly(const char* subPanel);
-    void SetText(const char* name, const std::string& text);
-    void FillBar(float rate, float seconds);
+protected:
+    void StartPlay(int count) override;
+    // Out of balls for the first time, the ad gives one more.
+    void Revive() override;
+    void ShowResult(int score) override { OpenPanelResult(score, false); }
+    void ResetGame() override;
 
-    int num_ = kMinNum;
-    int score_ = 0;
-    bool paid_ = false;
+private:
+    void FillBar(float rate, float seconds);
 };
 
 }  // namespace game

@@ -61,7 +61,6 @@ GuestGroup* OrderMgr::CreateGroup(engine::GameObject* layer, const engine::RectT
     GuestGroup* g = go->GetComponent<GuestGroup>();
     if (!g) g = go->AddComponent<GuestGroup>();
     if (at) go->rect().SetWorldPosition(at->WorldPosition());
-    if (guestSpeed_ > 0) g->SetSpeed(guestSpeed_);
     return g;
 }
 
@@ -139,7 +138,7 @@ float OrderMgr::GetGoServicePos() const {
 }
 
 void OrderMgr::SetGuestSpeed(float speed) {
-    guestSpeed_ = speed;
+    // Groups present now, including members they have still to send out; later arrivals walk at their own pace.
     for (GuestGroup* g : Groups()) g->SetSpeed(speed);
 }
 

@@ -50,7 +50,6 @@ protected:
 
 private:
     GuestGroup* CreateGroup(engine::GameObject* layer, const engine::RectTransform* at);
-    float guestSpeed_ = 0;
     static inline engine::Ref<OrderMgr> s_inst;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/routines/RoutineWaits.h"
 #include "game/data/LanguageManager.h"
 #include "game/sim/SimHooks.h"
+#include "game/sim/farm/BackyardFarm.h"
 #include "game/sim/Tips.h"
 #include "game/sim/rooms/RoomMgr.h"
 
@@ -195,6 +196,16 @@ void Backyard::Start() { WireButton("Btn_Kitchen", [this] { Btn_Kitchen(); }); }
 
 void Backyard::Btn_Kitchen() {
     if (RoomMgr* m = RoomMgr::Inst()) m->OpenRoom(Room::kitchen);
+}
+
+void Backyard::OnInit() {
+    BaseRoom::OnInit();
+    if (auto* farm = gameObject()->GetComponent<BackyardFarm>()) farm->OnInit();
+}
+
+void Backyard::OnOpen(float time) {
+    BaseRoom::OnOpen(time);
+    if (auto& h = SimHooks::Get(); h.onBackyardOpen) h.onBackyardOpen();
 }
 
 bool Backyard::HasMoyu() {

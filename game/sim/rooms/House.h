@@ -51,6 +51,9 @@ public:
     bool isUnlock = false;
 
     void Btn_Kitchen();
+    // The farm on this room (BackyardFarm) starts with the room.
+    void OnInit() override;
+    void OnOpen(float time) override;
     bool HasMoyu() override;
     void OnTipUpdate() override;
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;

@@ -209,8 +209,9 @@ bool StaffMgr::CaishenPresent() const { return caishen && caishen->IsShow(); }
 bool StaffMgr::CheckerPresent() const { return checker && checker->IsShow(); }
 
 void StaffMgr::Update() {
-    if (!ScriptMain::isUpdate) return;
+    // Waiters serve the first tutorial guest before the restaurant opens; the bill is left for the player.
     if (Waiter* w = GetWaiter(BaseStaff::State::Idle)) w->OnWork();
+    if (!ScriptMain::isUpdate) return;
     if (Cashier* c = GetCashier(BaseStaff::State::Idle)) c->OnWork();
     if (Cleaner* c = GetCleaner(BaseStaff::State::Idle)) c->OnWork();
     if (GuideRunning()) return;

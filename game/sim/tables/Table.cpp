@@ -126,7 +126,7 @@ void Table::MealFood() {
 }
 
 void Table::Update() {
-    if (!ScriptMain::isUpdate) return;
+    // The timers run from the first tutorial guest on, before the restaurant opens.
     if (state == State::Cooking) {
         timer -= engine::Time::deltaTime();
         if (timer <= 0) SetState(State::MealFood);

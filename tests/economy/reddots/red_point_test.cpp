@@ -67,10 +67,12 @@ TEST_F(RedPointTest, LevelCurrencyAndSignInFollowWhatTheyTell) {
 }
 
 TEST_F(RedPointTest, HeartbeatRefreshesTheCurrencyDot) {
-    bool due = true;
+    bool due = false;
     RedPointHooks::Get().giftPacksWantAttention = [&due] { return due; };
+    RedPointMgr::RedPointUpdate(RP::Currency);
     ScriptMain::isUpdate = true;
     EXPECT_FALSE(Marker(RP::Currency)->IsShown());
+    due = true;
     game->StepSeconds(1.1);
     EXPECT_TRUE(Marker(RP::Currency)->IsShown());
 }

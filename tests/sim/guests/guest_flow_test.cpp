@@ -173,9 +173,9 @@ TEST_F(GuestFlowTest, GoServicePosLooksAtABusyTableOrTheDefault) {
 }
 
 TEST_F(GuestFlowTest, TheTutorialGuestComesAloneFromTheDoorToTheFirstFreeTable) {
-    orders->SetGuestSpeed(100);
     GuestGroup* g = orders->SpawnGuest(true);
     ASSERT_NE(g, nullptr);
+    orders->SetGuestSpeed(100);  // as the tutorial does right after: its guest is not out yet
     EXPECT_EQ(g->peopleNum, 1);
     EXPECT_EQ(g->state, State::Walk);
     EXPECT_EQ(g->targetTable.get(), orders->tables[0].get());
@@ -186,6 +186,34 @@ TEST_F(GuestFlowTest, TheTutorialGuestComesAloneFromTheDoorToTheFirstFreeTable) 
     for (int i = 0; i < 60 * 40 && g->state != State::Sit; ++i) game->Step();
     EXPECT_EQ(g->state, State::Sit);
     EXPECT_EQ(orders->tables[0]->state, Table::State::Order);
+}
+
+TEST_F(GuestFlowTest, WalksNeverCrossATableOrABench) {
+    // Every step between neighbouring nodes, sampled along its length, stays off every table top and bench
+    // (all of them, bought or not: any may stand there later).
+    auto top = [](BaseTable* t) {
+        engine::Rect r = t->table->rect().WorldRect();
+        return engine::Rect{r.x + 8, r.y + 8, r.width - 16, r.height - 16};
+    };
+    std::vector<engine::Rect> hall, street;
+    for (auto& t : orders->tables) hall.push_back(top(t->table.get()));
+    for (auto& b : orders->waitTables) street.push_back(top(b.get()));
+    int steps = 0;
+    for (auto [grid, tops] : {std::pair<PathGrid*, std::vector<engine::Rect>*>{PathHouseMgr::Inst(), &hall},
+                              std::pair<PathGrid*, std::vector<engine::Rect>*>{PathOutMgr::Inst(), &street}})
+        for (auto& p : grid->pathPoint)
+            for (GridPos d : {GridPos{1, 0}, GridPos{0, 1}}) {
+                PathPoint* q = grid->At({p->point.x + d.x, p->point.y + d.y});
+                if (!q) continue;
+                ++steps;
+                engine::Vec2 a = p->rect().WorldPosition(), b = q->rect().WorldPosition();
+                for (int k = 0; k <= 20; ++k) {
+                    engine::Vec2 at = engine::Vec2::Lerp(a, b, k / 20.0f);
+                    for (size_t t = 0; t < tops->size(); ++t)
+                        EXPECT_FALSE((*tops)[t].Contains(at)) << p->name() << " -> " << q->name() << " crosses " << t;
+                }
+            }
+    EXPECT_GT(steps, 100);
 }
 
 TEST_F(GuestFlowTest, WalkGridsAreConnectedAndEveryTableHasItsNodes) {

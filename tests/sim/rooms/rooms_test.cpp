@@ -81,6 +81,29 @@ TEST_F(RoomsTest, CameraMovesTheVisibleStrip) {
     EXPECT_LT(std::abs(fromMiddle), 540 - 100);
 }
 
+TEST_F(RoomsTest, EveryOrnamentShowsExactlyWhenItsSlotIsBought) {
+    auto* parts = DataManager::GetModle<DecorationPart>();
+    int checked = 0;
+    for (Room r : {Room::OutDoor, Room::HouseIn, Room::kitchen})
+        for (auto& slot : parts->Slots(r)) {
+            auto pieces = R(r)->OrnamentsFor(slot.data.type);
+            EXPECT_FALSE(pieces.empty()) << RoomMgr::RoomName(r) << " slot " << slot.data.type;
+            for (Ornament* o : pieces) {
+                EXPECT_EQ(o->partType, slot.data.type) << o->name();
+                EXPECT_FLOAT_EQ(o->canvasGroup->alpha, slot.IsUnlock() ? 1 : 0) << RoomMgr::RoomName(r) << " " << o->name();
+                ++checked;
+            }
+        }
+    EXPECT_GE(checked, 41);
+    // The farm's plots have their places in the backyard.
+    auto* yard = dynamic_cast<Backyard*>(R(Room::Backyard));
+    ASSERT_NE(yard, nullptr);
+    // Every plot laid out under Lands is in the list (the farm's layout sets how many there are).
+    EXPECT_EQ(yard->lands.size(), yard->content->FindChild("Lands")->childCount());
+    EXPECT_FALSE(yard->lands.empty());
+    for (auto& land : yard->lands) EXPECT_TRUE(land);
+}
+
 TEST_F(RoomsTest, LockedSlotsAreInvisibleYetTakeTheirFaceAndBoughtOnesShow) {
     auto* house = dynamic_cast<House*>(R(Room::HouseIn));
     ASSERT_NE(house, nullptr);
@@ -159,6 +182,35 @@ TEST_F(RoomsTest, TheLevelKeepsTheBackyardAndTheMiniGamesShut) {
     street->Btn_Ballon();
     EXPECT_TRUE(opened);
     SimHooks::Get().openBallon = saved;
+}
+
+TEST_F(RoomsTest, BubblesPointTowardsTheRoomThatNeedsThePlayerAndArrowsShowOnlyInTheOpenRoom) {
+    auto& h = SimHooks::Get();
+    auto savedSlacker = h.roomHasSlacker;
+    auto savedBorder = h.roomOutBorder;
+    Room slacking = Room::kitchen;
+    h.roomHasSlacker = [&](Room r) { return r == slacking; };
+    auto shown = [&](Room r, int i) { return R(r)->moyuObjs[i]->activeSelf(); };
+    R(Room::kitchen)->OnTipUpdate();
+    EXPECT_TRUE(shown(Room::HouseIn, 0) && shown(Room::OutDoor, 0) && shown(Room::Backyard, 0));
+    EXPECT_FALSE(shown(Room::HouseIn, 1) || shown(Room::kitchen, 0) || shown(Room::kitchen, 1));
+    slacking = Room::OutDoor;
+    R(Room::OutDoor)->OnTipUpdate();
+    EXPECT_TRUE(shown(Room::HouseIn, 1) && shown(Room::kitchen, 0) && shown(Room::Backyard, 0));
+    // The kitchen bubble shared with the street shows what was written last.
+    slacking = Room::None;
+    R(Room::HouseIn)->OnTipUpdate();
+    EXPECT_FALSE(shown(Room::kitchen, 0));
+    EXPECT_TRUE(shown(Room::HouseIn, 1));
+
+    h.roomOutBorder = [](Room r, int border) { return r == Room::HouseIn && border == -1; };
+    R(Room::HouseIn)->UpdateArrow();
+    EXPECT_TRUE(R(Room::HouseIn)->arrows[0]->activeSelf());
+    EXPECT_FALSE(R(Room::HouseIn)->arrows[1]->activeSelf());
+    R(Room::OutDoor)->UpdateArrow();  // closed: left as it was
+    EXPECT_FALSE(R(Room::OutDoor)->arrows[0]->activeSelf());
+    h.roomHasSlacker = savedSlacker;
+    h.roomOutBorder = savedBorder;
 }
 
 TEST_F(RoomsTest, PassersByWalkTheLanesAndAreGoneAtTheEnd) {

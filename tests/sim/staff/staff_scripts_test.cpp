@@ -30,8 +30,8 @@ TEST(StaffScripts, CommandsSayWhyTheyCannotBeDone) {
         const char* line;
         const char* says;
     } cases[] = {
-        {"visit thief", "the backyard farm is not built yet"},
-        {"visit seed", "the backyard farm is not built yet"},
+        {"visit thief\nvisit thief", "the thief is already here"},
+        {"visit seed\nvisit seed", "the seed seller is already here"},
         {"visit dragon", "no visitor called 'dragon'"},
         {"poke staff fwy_xm", "'fwy_xm' is not hired"},
         {"poke staff nobody", "no staff member 'nobody'"},

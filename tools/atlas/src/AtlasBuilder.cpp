@@ -144,9 +144,13 @@ bool AtlasBuilder::Pack(std::string& error) {
         }
         sizes.push_back({0, 0, s.def->w + 2 * kPadding, s.def->h + 2 * kPadding});
     }
+    // The interface pieces ("ui_...") go first, onto the first page(s) together: every screen draws them, and
+    // each page a screen draws from costs its full size in memory.
+    std::vector<int> groups;
+    for (const auto& s : sprites_) groups.push_back(s.def->name.rfind("ui_", 0) == 0 ? 0 : 1);
     std::vector<Placement> at;
     Packer packer(kPageSize, kPageSize);
-    if (!packer.Pack(sizes, at, pages_, error)) return false;
+    if (!packer.Pack(sizes, at, pages_, error, groups)) return false;
     // The last page is usually part-full: repack its sprites alone into the smallest page that holds them,
     // since every page costs its full size in memory at run time.
     std::vector<size_t> last;

@@ -1,0 +1,41 @@
+// The sign-in record's stored form.
+#include "game/economy/signin/CSignInInfo.h"
+
+#include "engine/core/Json.h"
+
+namespace game {
+
+engine::DateTime CSignInInfo::LastSignIn() const {
+    return engine::DateTime::Parse(lastSignInStr).value_or(engine::DateTime::MinValue());
+}
+
+std::string CSignInInfo::ToJson() const {
+    engine::Json list = engine::Json::array();
+    for (const CSignInAward& a : awardList) list.push_back({{"type", a.type}, {"num", a.num}});
+    engine::Json j = {{"lastSignInStr", lastSignInStr},
+                      {"awardList", list},
+                      {"iSignedDays", iSignedDays},
+                      {"bSignToday", bSignToday}};
+    return j.dump();
+}
+
+std::optional<CSignInInfo> CSignInInfo::FromJson(const std::string& text) {
+    engine::Json j = engine::Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    CSignInInfo info;
+    try {
+        if (auto it = j.find("lastSignInStr"); it != j.end() && it->is_string()) info.lastSignInStr = it->get<std::string>();
+        if (auto it = j.find("iSignedDays"); it != j.end() && it->is_number_integer()) info.iSignedDays = it->get<int>();
+        if (auto it = j.find("bSignToday"); it != j.end() && it->is_boolean()) info.bSignToday = it->get<bool>();
+        if (auto it = j.find("awardList"); it != j.end() && it->is_array())
+            for (const engine::Json& a : *it) {
+                if (!a.is_object()) continue;
+                info.awardList.push_back({a.value("type", 0), a.value("num", 1)});
+            }
+    } catch (const engine::Json::exception&) {
+        return std::nullopt;
+    }
+    return info;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// The tutorial window: the hint box with its typed text, the skip button, the pointing hand, the darkening
+// and a full-screen catcher that ends a step on a press.
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec.h"
+#include "engine/tweens/TweenHandle.h"
+#include "engine/ui/Text.h"
+#include "game/data/GuideItem.h"
+#include "game/ui/UIWindowBase.h"
+
+namespace game {
+
+class PanelGuide : public UIWindowBase {
+public:
+    // Where the hand sits on its target before the step's own offset.
+    static constexpr float kHandX = 112, kHandY = -80;
+
+    engine::Ref<engine::GameObject> skip;
+    engine::Ref<engine::GameObject> tip;  // the hint box
+    engine::Ref<engine::Text> tipText;
+    engine::Ref<engine::GameObject> hind;  // the pointing hand
+    engine::Ref<engine::GameObject> obj;   // the darkening
+    engine::Ref<engine::GameObject> catcher;
+    engine::TweenHandle tweener;
+    float tipSpeed = 10;  // characters a second
+    // Where the hint box sits (anchored y): low by default, high when the control to press lies under it.
+    float tipLowY = 300, tipHighY = 1250;
+
+    void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
+    void OnInit() override;
+    void OnClose() override;
+    // Shows a step: skip, hint box and its typing, the catcher's state; the hand waits for its target.
+    void Load(const GuideItem& item);
+    void SetHindPos(engine::GameObject* parent, engine::Vec2 offset);
+    // Moves the hint box to its high place when it would cover `shown`.
+    void KeepClear(engine::GameObject* shown);
+    bool IsTyping() const { return tweener.IsActive(); }
+    void FinishTyping();
+    void ShowDark(bool shown);
+    bool CatcherPressable() const;
+    // The hand back under the window, hidden.
+    void HideHand();
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// The first start played through the tutorial by the QA console, on a fresh profile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/AppProcess.h"
+#include "tests/data/TempProfile.h"
+
+namespace {
+
+const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
+
+TEST(GuideScripts, AFirstStartRunsThroughTheWholeLevelTutorial) {
+    lktest::TempProfile profile;
+    lktest::AppResult r = lktest::RunApp("--headless --seed 3 --profile '" + profile.dir +
+                                         "' --clock 2025-03-05T10:00:00 --scene-settings '" +
+                                         (kScripts / "gates_off.json").string() + "' --script '" +
+                                         (kScripts / "guide_first_start.qa").string() + "'");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+}  // namespace
