@@ -38,6 +38,9 @@ struct RealSeconds {
 };
 
 // Checked once per frame in the routine phase, from the next frame on.
+// GCC 12 destroys a lambda temporary written inside the co_await twice: a predicate that owns something
+// (a shared_ptr, a string, a Ref) must be a named local first (`auto done = [p] {...}; co_await Until(done);`)
+// or capture only `this` and references.
 struct Until {
     explicit Until(std::function<bool()> p) : pred(std::move(p)) {}
     std::function<bool()> pred;
