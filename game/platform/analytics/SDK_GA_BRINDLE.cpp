@@ -32,6 +32,16 @@ std::string Lower(std::string_view s) {
 }
 
 // Reads an integer field of a reply; 0 when missing or not a number.
+// A verification reply as JSON; none (with the error logged) when it does not parse.
+std::optional<engine::Json> ParseVerifyReply(const std::string& body) {
+    try {
+        return engine::ParseJson(body);
+    } catch (const std::exception& e) {
+        engine::Log::Errorf("斑鸠返回无法解析：{}", e.what());
+        return std::nullopt;
+    }
+}
+
 int IntField(const engine::Json& j, const char* name) {
     auto it = j.find(name);
     return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
@@ -269,13 +279,9 @@ void SDK_GA_BRINDLE::RequestNeedVerify(std::function<void(bool, int)> action) {
     // Fields in the order the platform documents them.
     nlohmann::ordered_json msg = {{"MsgID", 10000}, {"ChannelID", ChannelValue(channel)}};
     SendVerify(msg.dump(), [act](const std::string& body) {
-        engine::Json reply;
-        try {
-            reply = engine::ParseJson(body);
-        } catch (const std::exception& e) {
-            engine::Log::Errorf("斑鸠返回无法解析：{}", e.what());
-            return;
-        }
+        std::optional<engine::Json> parsed = ParseVerifyReply(body);
+        if (!parsed) return;
+        const engine::Json& reply = *parsed;
         int msgId = IntField(reply, "MsgID"), ret = IntField(reply, "RetCode"), limit = IntField(reply, "VerifyIdTime");
         engine::Log::Infof("brindle是否需要实名验证返回---消息ID:{} 返回码:{} 每日认证失败的次数限制:{}", msgId, ret, limit);
         if (msgId != 10000) {
@@ -300,13 +306,9 @@ void SDK_GA_BRINDLE::VerifyID(const std::string& name, const std::string& id, st
     nlohmann::ordered_json msg = {{"PeopleName", name}, {"PeopleID", id}, {"MsgID", 10001}, {"ChannelID", ChannelValue(channel)}};
     std::string json = msg.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     SendVerify(json, [action](const std::string& body) {
-        engine::Json reply;
-        try {
-            reply = engine::ParseJson(body);
-        } catch (const std::exception& e) {
-            engine::Log::Errorf("斑鸠返回无法解析：{}", e.what());
-            return;
-        }
+        std::optional<engine::Json> parsed = ParseVerifyReply(body);
+        if (!parsed) return;
+        const engine::Json& reply = *parsed;
         int msgId = IntField(reply, "MsgID"), ret = IntField(reply, "RetCode"), age = IntField(reply, "Age");
         engine::Log::Infof("brindle实名验证返回---消息ID:{} 返回码:{} 用户年龄:{}", msgId, ret, age);
         if (msgId != 10001) {
