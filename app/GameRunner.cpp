@@ -285,6 +285,7 @@ int GameRunner::RunWindowed(AppSession& app) {
         if (spent < frameSeconds - 0.001) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
     }
     if (args_.screenshot) {
+        device->setWaitsForImages(true);  // the shot shows every image, however late it was asked for
         renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
         bool saved = device->SavePng(*args_.screenshot);
         device->Present();

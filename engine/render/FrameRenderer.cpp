@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -27,6 +29,14 @@ void FrameRenderer::RenderFrame(bool present) {
     if (!device_) {
         drawCalls_ = 0;
         return;
+    }
+    Texture::AdvanceFrame();
+    if (Texture::frameClock() % kReleaseCheckFrames == 0) SpriteAtlas::ReleaseIdlePages(kReleaseAfterFrames);
+    // A window loads the art hidden under a full-screen backdrop (the game behind the launch screen) on
+    // workers, so it is ready when the backdrop goes.
+    if (!device_->waitsForImages()) {
+        const auto& items = list_.items();
+        for (size_t i = 0, first = FirstVisible(); i < first; ++i) items[i].graphic->Prefetch();
     }
     Viewport vp = Viewport::Fit(list_.canvasSize(), device_->width(), device_->height());
     Viewport::SetCurrent(vp);

@@ -39,6 +39,10 @@ public:
     int lastDrawCalls() const { return drawCalls_; }
     int lastItemCount() const { return items_; }
 
+    // Atlas pages no frame drew for this long (about ten seconds of a running window) are let go.
+    static constexpr uint64_t kReleaseAfterFrames = 600;
+    static constexpr uint64_t kReleaseCheckFrames = 60;
+
 private:
     void DrawItems(class Painter& painter);
     // Index of the first item a frame must draw (0, or the last opaque full-canvas backdrop).

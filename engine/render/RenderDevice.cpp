@@ -55,6 +55,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(const std::string& titl
     }
     std::unique_ptr<RenderDevice> d(new RenderDevice());
     d->kind_ = Kind::Window;
+    d->waitsForImages_ = false;
     d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->window_) {

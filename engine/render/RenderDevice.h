@@ -31,6 +31,11 @@ public:
     static bool IsAlive(uint64_t serial);
 
     Kind kind() const { return kind_; }
+    // A software surface (screenshots, tests) waits for an image the first time it is drawn; a window does not
+    // stall its frame: the image is decoded on a worker and shows a frame or two later. Set it on a window
+    // before drawing a frame that must be complete (a screenshot).
+    bool waitsForImages() const { return waitsForImages_; }
+    void setWaitsForImages(bool on) { waitsForImages_ = on; }
     uint64_t serial() const { return serial_; }
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
@@ -49,6 +54,7 @@ public:
 private:
     RenderDevice() = default;
     Kind kind_ = Kind::Software;
+    bool waitsForImages_ = true;
     uint64_t serial_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -41,8 +41,12 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath) {
     if (j.contains("pages") && j["pages"].is_array())
         for (auto& p : j["pages"])
             atlas->pages_.push_back(Texture::FromFile((dir / p.get<std::string>()).string()));
+    if (j.contains("pageGroups") && j["pageGroups"].is_array())
+        for (auto& g : j["pageGroups"]) atlas->pageGroups_.push_back(g.is_string() ? g.get<std::string>() : "");
     if (decodeAhead)
-        for (auto& page : atlas->pages_) page->DecodeAhead();
+        for (size_t k = 0; k < atlas->pages_.size(); ++k)
+            if (k >= atlas->pageGroups_.size() || atlas->pageGroups_[k] == atlas->pageGroups_[0])
+                atlas->pages_[k]->DecodeAhead();
     if (j.contains("sprites") && j["sprites"].is_object()) {
         for (auto& [name, s] : j["sprites"].items()) {
             auto sp = std::make_shared<Sprite>();
@@ -100,10 +104,34 @@ void SpriteAtlas::Preload(RenderDevice& device) const {
         if (page) page->Get(device);
 }
 
+int SpriteAtlas::ReleaseIdlePages(uint64_t frames) {
+    int released = 0;
+    for (auto& [path, atlas] : Cache())
+        if (atlas)
+            for (const auto& page : atlas->pages_)
+                if (page && page->ReleaseIfIdle(frames)) ++released;
+    return released;
+}
+
+size_t SpriteAtlas::ResidentBytes() const {
+    size_t bytes = 0;
+    for (const auto& page : pages_)
+        if (page) bytes += page->residentBytes();
+    return bytes;
+}
+
+int SpriteAtlas::ResidentPages() const {
+    int n = 0;
+    for (const auto& page : pages_)
+        if (page && page->residentBytes() > 0) ++n;
+    return n;
+}
+
 bool SpriteAtlas::UploadNextReady(RenderDevice& device, int rows) const {
     bool left = false;
     for (const auto& page : pages_) {
-        if (!page || page->uploaded()) continue;
+        // Pages nothing asked for yet (or let go) wait for their first draw.
+        if (!page || page->uploaded() || page->failed() || (!page->decoding() && !page->ReadyToUpload())) continue;
         if (page->ReadyToUpload()) {
             page->UploadSome(device, rows);
             return true;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Index format: {"pages":["Image_0.png",...],
+// Index format: {"pages":["Image_0.png",...], "pageGroups":["common",...] (optional),
 //                "sprites":{"<name>":{"page":0,"x":0,"y":0,"w":64,"h":64,"pivot":[0.5,0.5],"border":[l,b,r,t]}}}
 // Page files are relative to the index file.
 class SpriteAtlas {
@@ -30,13 +30,23 @@ public:
     // Decodes and uploads every page now, so the first screens that use them do not stall on it.
     void Preload(class RenderDevice& device) const;
     // Uploads up to `rows` rows of the next page whose background decode has finished (never waits); false
-    // once every page is up. A band a frame keeps each frame short.
+    // once no page is decoding or waiting to go up. A band a frame keeps each frame short.
     bool UploadNextReady(class RenderDevice& device, int rows = 256) const;
-    // Window and screenshot runs: atlases loaded from now on start decoding their pages on workers at once.
+    // Window and screenshot runs: atlases loaded from now on start decoding on workers at once the pages
+    // every screen draws from (the first page group; every page when the index names no groups).
     static inline bool decodeAhead = false;
+
+    // Pages nothing drew for more than `frames` frames give their pixels back (they decode again when next
+    // drawn); returns how many did. Every loaded atlas.
+    static int ReleaseIdlePages(uint64_t frames);
+    // Pixels held by this atlas's pages now, in bytes, and how many pages hold them.
+    size_t ResidentBytes() const;
+    int ResidentPages() const;
+    int PageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
     std::vector<std::shared_ptr<class Texture>> pages_;
+    std::vector<std::string> pageGroups_;
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites_;
 };
 

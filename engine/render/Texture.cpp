@@ -67,6 +67,31 @@ void Texture::DecodeAhead() {
                }).share();
 }
 
+void Texture::Prefetch() {
+    lastUse_ = frameClock_;
+    if (!texture_ && !staging_) DecodeAhead();
+}
+
+bool Texture::ReleaseIfIdle(uint64_t frames) {
+    // Only file images can come back; a decode still running is left to finish.
+    if (path_.empty() || pending_.valid() || frameClock_ - lastUse_ <= frames) return false;
+    if (!texture_ && !staging_) return false;
+    Release();
+    if (staging_) SDL_FreeSurface(staging_);
+    staging_ = nullptr;
+    stagedRows_ = 0;
+    return true;
+}
+
+size_t Texture::residentBytes() const {
+    size_t px = 0;
+    if (texture_ || staging_) px += static_cast<size_t>(width_) * height_;
+    if (surface_) px += static_cast<size_t>(surface_->w) * surface_->h;
+    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (SDL_Surface* s = pending_.get()) px += static_cast<size_t>(s->w) * s->h;
+    return px * 4;
+}
+
 bool Texture::ReadyToUpload() const {
     if (texture_ || surface_ || failed_) return true;
     return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -172,6 +197,7 @@ bool Texture::UploadSome(RenderDevice& device, int rows) {
 }
 
 SDL_Texture* Texture::Get(RenderDevice& device) {
+    lastUse_ = frameClock_;
     // A page half way up: the rest now, since something draws from it.
     if (staging_)
         while (!UploadSome(device, 1 << 20)) {
@@ -190,6 +216,11 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     if (failed_) return nullptr;
     SDL_Surface* src = surface_;
     if (!src && path_.empty()) return nullptr;  // a one-upload surface already went to another device
+    // A window does not wait for a file to decode: it shows once the worker is done.
+    if (!src && !device.waitsForImages() && !ReadyToUpload()) {
+        DecodeAhead();
+        return nullptr;
+    }
     if (!src && !pending_.valid() && device.kind() == RenderDevice::Kind::Software && DecodeIntoTexture(device))
         return texture_;
     if (!src) {

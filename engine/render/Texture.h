@@ -32,10 +32,25 @@ public:
     // Decoded and waiting to upload (Get would not wait), or already uploaded somewhere.
     bool ReadyToUpload() const;
     bool uploaded() const { return texture_ != nullptr && !staging_; }
+    // A decode is running (or done and not yet taken) on a worker.
+    bool decoding() const { return pending_.valid(); }
+    bool failed() const { return failed_; }
     // Uploads up to `rows` more rows of a decoded file (never waits for the decode); true once it is all on
     // the device. A page goes up over a few frames this way instead of stalling one; a Get meanwhile
     // finishes it at once.
     bool UploadSome(RenderDevice& device, int rows);
+    // A file image some hidden graphic will show soon (under a full-screen backdrop): decode it on a worker
+    // now, so it is ready when it shows. Counts as a use.
+    void Prefetch();
+    // A file image not drawn (nor prefetched) for more than `frames` frames gives its pixels back; the next
+    // draw decodes the file again. True when it was released.
+    bool ReleaseIfIdle(uint64_t frames);
+    // Bytes of pixels held now (on a device, decoded and waiting, or a kept surface).
+    size_t residentBytes() const;
+    // Frames are counted for the idle release: the renderer calls this once per frame it draws or checks.
+    static void AdvanceFrame() { ++frameClock_; }
+    static uint64_t frameClock() { return frameClock_; }
+
     // Pixel size; known once loaded (0 before for a file that was never drawn).
     int width() const { return width_; }
     int height() const { return height_; }
@@ -60,6 +75,8 @@ private:
     std::shared_future<SDL_Surface*> pending_;  // a decode running on a worker
     SDL_Surface* staging_ = nullptr;            // decoded rows still going up to texture_
     int stagedRows_ = 0;
+    uint64_t lastUse_ = 0;
+    static inline uint64_t frameClock_ = 0;
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
 
     // Draws in canvas space; called only while a render device exists.
     virtual void Draw(Painter& painter, float groupAlpha) = 0;
+    // Hidden under a full-screen backdrop this frame: start loading what Draw will need once it shows.
+    virtual void Prefetch() {}
     // True when the canvas-space point is on this graphic (inside its rectangle by default).
     virtual bool HitTest(Vec2 canvasPoint) const;
 

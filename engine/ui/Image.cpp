@@ -19,6 +19,10 @@ LK_REGISTER_COMPONENT(Image);
 
 void Image::SetSpriteByName(const std::string& name) { sprite_ = FindSprite(name); }
 
+void Image::Prefetch() {
+    if (sprite_ && sprite_->texture) sprite_->texture->Prefetch();
+}
+
 void Image::SetNativeSize() {
     if (sprite_) rect().SetSize({static_cast<float>(sprite_->w), static_cast<float>(sprite_->h)});
 }

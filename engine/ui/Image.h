@@ -29,6 +29,7 @@ public:
     bool preserveAspect = false;
 
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+    void Prefetch() override;
     void setSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
     // Looks the name up in the atlas "Image"; an unknown name clears the sprite.
     void SetSpriteByName(const std::string& name);

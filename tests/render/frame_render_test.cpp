@@ -383,3 +383,54 @@ TEST_F(FrameRenderTest, AnOpaqueFullCanvasBackdropHidesWhatIsUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Atlas pages nothing drew for a while give their pixels back, and come back when drawn again.
+TEST_F(FrameRenderTest, AnIdlePageIsLetGoAndDrawsAgainWhenItShows) {
+    auto atlas = SpriteAtlas::Named("Image");
+    ASSERT_TRUE(atlas);
+    auto* red = PlaceImage("Red", canvasGo, 540, 960, 160, 160, Color::White());
+    red->SetSpriteByName("red");
+    Render();
+    EXPECT_TRUE(Near(At(540, 960), {255, 0, 0, 255}));
+    EXPECT_EQ(atlas->ResidentPages(), 1);
+    red->gameObject()->SetActive(false);
+    for (uint64_t f = 0; f <= FrameRenderer::kReleaseAfterFrames + FrameRenderer::kReleaseCheckFrames; ++f)
+        renderer->RenderFrame();
+    EXPECT_EQ(atlas->ResidentPages(), 0);
+    EXPECT_EQ(atlas->ResidentBytes(), 0u);
+    red->gameObject()->SetActive(true);
+    Render();
+    EXPECT_TRUE(Near(At(540, 960), {255, 0, 0, 255}));
+    EXPECT_EQ(atlas->ResidentPages(), 1);
+}
+
+// A window never waits for a decode: the sprite shows once the worker is done. Art hidden under a
+// full-screen backdrop starts decoding at once, so it is ready when the backdrop goes.
+TEST_F(FrameRenderTest, AWindowDrawsAPageOnceDecodedAndPrefetchesWhatABackdropHides) {
+    device->setWaitsForImages(false);
+    const std::string page = engine::Resources::Root().string() + "/Image/Image_0.png";
+    auto shown = Texture::FromFile(page), hidden = Texture::FromFile(page);
+    auto* quad = PlaceImage("Quad", canvasGo, 300, 960, 320, 160, Color::White());
+    quad->setSprite(std::make_shared<Sprite>(Sprite{"quad", shown, 0, 16, 32, 16}));
+    auto* under = PlaceImage("Under", canvasGo, 800, 960, 100, 100, Color::White());
+    under->setSprite(std::make_shared<Sprite>(Sprite{"red", hidden, 0, 0, 16, 16}));
+    auto* backdrop = PlaceImage("Backdrop", canvasGo, 540, 960, 1080, 1920, Color{0, 0, 1, 1});
+    backdrop->opaque = true;
+    quad->gameObject()->SetAsLastSibling();
+
+    Render();  // the first draw only starts the decode
+    EXPECT_TRUE(Near(At(220, 960), {0, 0, 255, 255}));
+    EXPECT_TRUE(shown->decoding());
+    EXPECT_TRUE(hidden->decoding());
+    EXPECT_FALSE(hidden->uploaded());
+    for (int i = 0; i < 200 && !(shown->ReadyToUpload() && hidden->ReadyToUpload()); ++i) SDL_Delay(5);
+    Render();
+    EXPECT_TRUE(Near(At(220, 960), {255, 255, 0, 255}));
+    backdrop->gameObject()->SetActive(false);
+    Render();  // decoded ahead: shows in the very frame the backdrop goes
+    EXPECT_TRUE(Near(At(800, 960), {255, 0, 0, 255}));
+}
+
+}  // namespace

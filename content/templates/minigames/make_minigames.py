@@ -27,7 +27,8 @@ def write(name, obj, comment):
 
 
 def window(name, component, background, children):
-    return node(name, rect(stretch=True), [component, image(background, raycast=True)], children)
+    # The backdrop is painted edge to edge: marked opaque, the rooms under a game are not drawn at all.
+    return node(name, rect(stretch=True), [component, image(background, raycast=True, opaque=True)], children)
 
 
 def buy_panel(title_key, price_key, icon):

@@ -17,6 +17,7 @@
 #include "AtlasBuilder.h"
 #include "GameData.h"
 #include "Packer.h"
+#include "PageGroups.h"
 #include "SpriteCatalog.h"
 
 namespace fs = std::filesystem;
@@ -317,7 +318,10 @@ TEST(AtlasBuild, WritesAConsistentIndexAndHonoursHandMadeOverrides) {
         for (const auto& o : byPage[page])
             ASSERT_FALSE(x < o[0] + o[2] && o[0] < x + w && y < o[1] + o[3] && o[1] < y + h) << name << " overlaps another sprite";
         byPage[page].push_back({x, y, w, h});
+        // A page holds one group only, and the interface's group comes first.
+        EXPECT_EQ(index["pageGroups"][page].get<std::string>(), PageGroupOf(name)) << name;
     }
+    EXPECT_EQ(index["pageGroups"][0], kCommonPageGroup);
     // The override replaced the recipe: its size, pivot and a pixel from the page.
     const auto& coin = index["sprites"]["coin"];
     EXPECT_EQ(coin["w"], 40);
@@ -333,6 +337,35 @@ TEST(AtlasBuild, WritesAConsistentIndexAndHonoursHandMadeOverrides) {
     for (auto* img : images) cairo_surface_destroy(img);
     fs::remove_all(art);
     fs::remove_all(out);
+}
+
+// Sprites that show together share pages: the first look of each room with its fixed pieces, each staff
+// outfit's frames, the shop's icons of a room.
+TEST(AtlasBuild, PageGroupsFollowWhatShowsTogether) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ui_panel", "common"},
+        {"coin", "common"},
+        {"level_1_bg", "common"},
+        {"hall_tableCommon_1", "hall_1"},
+        {"hall_stoolCommon_1U", "hall_1"},
+        {"hall_ceiling", "hall_1"},
+        {"hall_stoolInterval_3_8_bg", "hall_3"},
+        {"hall_poster2_4", "hall_4"},
+        {"hall_floor_2_icon", "hall_icons"},
+        {"kitchen_cookBench_6", "kitchen_6"},
+        {"out_door_1", "out_1"},
+        {"mg_maze_entrance", "out_1"},
+        {"mg_maze_wall", "minigames"},
+        {"cloth_fwy_al_1_walk_2", "cloth_fwy_al_1"},
+        {"cloth_fwy_al_1", "cloth_fwy_al_1"},
+        {"cloth_fwy_dz_2_icon", "cloth_icons"},
+        {"guest_auntie_eatD_0", "guests"},
+        {"thief_walk_1", "visitors"},
+        {"crop_3_life_2", "yard"},
+        {"street_roof", "street"},
+        {"newthing_7", "newthing"},
+    };
+    for (const auto& [name, group] : cases) EXPECT_EQ(PageGroupOf(name), group) << name;
 }
 
 TEST(AtlasBuild, BrokenInputsFailWithTheirFileName) {

@@ -1,11 +1,14 @@
 // Parallel rendering of recipes into surfaces, page composition with edge extrusion, PNG and JSON output.
 #include "AtlasBuilder.h"
 
+#include "PageGroups.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -137,50 +140,82 @@ bool AtlasBuilder::Pack(std::string& error) {
     std::vector<PackRect> sizes;
     sizes.reserve(sprites_.size());
     for (const auto& s : sprites_) {
-        if (s.def->w + 2 * kPadding > kPageSize || s.def->h + 2 * kPadding > kPageSize) {
+        if (s.def->w + 2 * kPadding > kMaxPageSize || s.def->h + 2 * kPadding > kMaxPageSize) {
             error = "sprite '" + s.def->name + "' (" + std::to_string(s.def->w) + "x" + std::to_string(s.def->h) +
-                    ") is larger than a " + std::to_string(kPageSize - 2 * kPadding) + " px page allows";
+                    ") is larger than a " + std::to_string(kMaxPageSize - 2 * kPadding) + " px page allows";
             return false;
         }
         sizes.push_back({0, 0, s.def->w + 2 * kPadding, s.def->h + 2 * kPadding});
     }
-    // The interface pieces ("ui_...") go first, onto the first page(s) together: every screen draws them, and
-    // each page a screen draws from costs its full size in memory.
-    std::vector<int> groups;
-    for (const auto& s : sprites_) groups.push_back(s.def->name.rfind("ui_", 0) == 0 ? 0 : 1);
-    std::vector<Placement> at;
-    Packer packer(kPageSize, kPageSize);
-    if (!packer.Pack(sizes, at, pages_, error, groups)) return false;
-    // The last page is usually part-full: repack its sprites alone into the smallest page that holds them,
-    // since every page costs its full size in memory at run time.
-    std::vector<size_t> last;
-    for (size_t i = 0; i < at.size(); ++i)
-        if (at[i].page == pages_ - 1) last.push_back(i);
-    const std::pair<int, int> smaller[] = {{256, 256},   {512, 256},   {512, 512},   {1024, 512}, {1024, 1024},
-                                           {2048, 1024}, {1024, 2048}, {2048, 1536}, {1536, 2048}};
-    for (const auto& [cw, ch] : smaller) {
-        std::vector<PackRect> sub;
-        for (size_t i : last) sub.push_back(sizes[i]);
-        std::vector<Placement> subAt;
-        int subPages = 0;
-        std::string subErr;
-        Packer small(cw, ch);
-        if (small.Pack(sub, subAt, subPages, subErr) && subPages == 1) {
-            for (size_t k = 0; k < last.size(); ++k) at[last[k]] = {pages_ - 1, subAt[k].x, subAt[k].y};
-            break;
+    // Each group packs onto pages of its own ("common" first, then by name, so builds are repeatable).
+    std::map<std::string, std::vector<size_t>> byGroup;
+    for (size_t i = 0; i < sprites_.size(); ++i) byGroup[PageGroupOf(sprites_[i].def->name)].push_back(i);
+    std::vector<std::string> order;
+    if (byGroup.count(kCommonPageGroup)) order.push_back(kCommonPageGroup);
+    for (const auto& [g, members] : byGroup)
+        if (g != kCommonPageGroup) order.push_back(g);
+
+    std::vector<Placement> at(sprites_.size());
+    pages_ = 0;
+    pageSize_.clear();
+    pageGroup_.clear();
+    for (const std::string& g : order) {
+        const std::vector<size_t>& members = byGroup[g];
+        std::vector<PackRect> groupSizes;
+        int widest = 0;
+        for (size_t i : members) {
+            groupSizes.push_back(sizes[i]);
+            widest = std::max({widest, sizes[i].w, sizes[i].h});
         }
+        // Small pages waste little when a screen uses a few sprites of one; an oversized piece gets a big one.
+        const int side = widest > kPageSize ? kMaxPageSize : kPageSize;
+        std::vector<Placement> groupAt;
+        int groupPages = 0;
+        if (!Packer(side, side).Pack(groupSizes, groupAt, groupPages, error)) return false;
+        // The group's last page is usually part-full: repack its sprites alone into the smallest page that
+        // holds them.
+        std::vector<size_t> last;
+        for (size_t k = 0; k < groupAt.size(); ++k)
+            if (groupAt[k].page == groupPages - 1) last.push_back(k);
+        // Candidate sizes on a 64 px grid, smallest area first; the first that takes them all on one page wins.
+        long lastArea = 0;
+        for (size_t k : last) lastArea += static_cast<long>(groupSizes[k].w) * groupSizes[k].h;
+        std::vector<std::pair<int, int>> candidates;
+        for (int cw = 64; cw <= side; cw += 64)
+            for (int ch = 64; ch <= side; ch += 64)
+                if (static_cast<long>(cw) * ch >= lastArea) candidates.push_back({cw, ch});
+        std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+            return static_cast<long>(a.first) * a.second < static_cast<long>(b.first) * b.second;
+        });
+        std::vector<PackRect> sub;
+        for (size_t k : last) sub.push_back(groupSizes[k]);
+        for (const auto& [cw, ch] : candidates) {
+            std::vector<Placement> subAt;
+            int subPages = 0;
+            std::string subErr;
+            if (Packer(cw, ch).Pack(sub, subAt, subPages, subErr) && subPages == 1) {
+                for (size_t k = 0; k < last.size(); ++k) groupAt[last[k]] = {groupPages - 1, subAt[k].x, subAt[k].y};
+                break;
+            }
+        }
+        for (size_t k = 0; k < members.size(); ++k)
+            at[members[k]] = {pages_ + groupAt[k].page, groupAt[k].x, groupAt[k].y};
+        for (int k = 0; k < groupPages; ++k) {
+            pageSize_.push_back({0, 0});
+            pageGroup_.push_back(g);
+        }
+        pages_ += groupPages;
     }
-    pageSize_.assign(pages_, {0, 0});
     for (size_t i = 0; i < sprites_.size(); ++i) {
         sprites_[i].at = {at[i].page, at[i].x + kPadding, at[i].y + kPadding};
         auto& ps = pageSize_[at[i].page];
         ps.first = std::max(ps.first, at[i].x + sizes[i].w);
         ps.second = std::max(ps.second, at[i].y + sizes[i].h);
     }
-    // Full pages stay 2048 square; a page only partly used is trimmed to a multiple of 64.
+    // A page only partly used is trimmed to a multiple of 64.
     for (auto& ps : pageSize_) {
-        ps.first = std::min(kPageSize, (ps.first + 63) / 64 * 64);
-        ps.second = std::min(kPageSize, (ps.second + 63) / 64 * 64);
+        ps.first = std::min(kMaxPageSize, (ps.first + 63) / 64 * 64);
+        ps.second = std::min(kMaxPageSize, (ps.second + 63) / 64 * 64);
     }
     return true;
 }
@@ -219,6 +254,8 @@ bool AtlasBuilder::Write(const std::string& outDir, int threads, std::string& er
     }
     json index;
     index["pages"] = pageNames;
+    // Which group each page holds: for people reading the index and for the page report.
+    index["pageGroups"] = pageGroup_;
     json sprites = json::object();
     for (const auto& s : sprites_) {
         const SpriteDef& d = *s.def;

@@ -19,7 +19,9 @@ struct RenderedSprite {
 
 class AtlasBuilder {
 public:
-    static constexpr int kPageSize = 2048;
+    // Pages are 1024 square; a group holding a piece wider than that gets 2048 pages.
+    static constexpr int kPageSize = 1024;
+    static constexpr int kMaxPageSize = 2048;
     static constexpr int kPadding = 2;  // transparent gap around each sprite (edge pixels are extruded 1 px)
 
     explicit AtlasBuilder(SpriteCatalog& catalog) : catalog_(catalog) {}
@@ -37,6 +39,11 @@ public:
 
     const std::vector<RenderedSprite>& Sprites() const { return sprites_; }
     int Pages() const { return pages_; }
+    long PagePixels() const {
+        long n = 0;
+        for (const auto& [w, h] : pageSize_) n += static_cast<long>(w) * h;
+        return n;
+    }
     int HandMadeCount() const;
 
 private:
@@ -46,4 +53,5 @@ private:
     std::vector<cairo_surface_t*> overrideImages_;
     int pages_ = 0;
     std::vector<std::pair<int, int>> pageSize_;
+    std::vector<std::string> pageGroup_;  // the group each page holds
 };

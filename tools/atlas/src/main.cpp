@@ -13,6 +13,9 @@
 #include "GameData.h"
 
 namespace {
+// All pages together, in millions of pixels (the art today is about 19 M of sprites).
+constexpr double kAtlasBudgetMegapixels = 28;
+
 void Usage(FILE* to) {
     std::fputs(
         "usage: atlas [--out DIR] [--data DIR] [--art DIR] [--contact-sheet FILE] [--filter TEXT] [--zoom Z]\n"
@@ -142,11 +145,13 @@ int main(int argc, char** argv) {
         std::printf("atlas: contact sheet: %zu file(s), first %s\n", files.size(), files.empty() ? "-" : files[0].c_str());
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("atlas: %zu sprites (%d hand-made), %d page(s), %.2f s\n", catalog.Size(), builder.HandMadeCount(),
-                builder.Pages(), secs);
-    // Each 2048 page costs 16 MB at run time; say so when the atlas outgrows its budget.
-    if (builder.Pages() > 6)
-        std::fprintf(stderr, "atlas: warning: %d pages (budget 6); consider --no-defaults or smaller recipes\n",
-                     builder.Pages());
+    const double megapixels = builder.PagePixels() / 1e6;
+    std::printf("atlas: %zu sprites (%d hand-made), %d page(s), %.1f Mpx, %.2f s\n", catalog.Size(),
+                builder.HandMadeCount(), builder.Pages(), megapixels, secs);
+    // A page costs 4 bytes a pixel while it is up; a screen draws from a few groups' pages only, but the whole
+    // atlas should stay small enough that the packaged game and a full decode stay modest.
+    if (megapixels > kAtlasBudgetMegapixels)
+        std::fprintf(stderr, "atlas: warning: %.1f Mpx of pages (budget %.0f); consider --no-defaults or smaller recipes\n",
+                     megapixels, kAtlasBudgetMegapixels);
     return 0;
 }
