@@ -138,7 +138,12 @@ void OutDoor::SpawnPasserBy() {
     if (!mv) mv = go->AddComponent<Mover>();
     mv->isOut = true;
     if (auto* anim = go->GetComponent<engine::Animator>()) anim->SetBool("walk", true);
-    if (auto* c = go->GetComponent<engine::Canvas>()) c->overrideSorting = true;
+    if (auto* c = go->GetComponent<engine::Canvas>()) {
+        c->overrideSorting = true;
+        // The street's layer from the first step: walking right, the mover only sets the order from the
+        // second node on, and the template's own order would draw the walker over the windows.
+        c->sortingOrder = from->sort;
+    }
     engine::Ref<engine::GameObject> ref(go);
     mv->MoveToPoint(to, [ref] {
         if (ref) PoolManager::Destory(ref.get());

@@ -2,6 +2,8 @@
 // markers by currency, and the doors that the restaurant level keeps shut.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -217,6 +219,13 @@ TEST_F(RoomsTest, PassersByWalkTheLanesAndAreGoneAtTheEnd) {
     auto* street = dynamic_cast<OutDoor*>(R(Room::OutDoor));
     game->StepSeconds(5);
     EXPECT_GE(street->PassersBy(), 2);
+    // Every walker draws on the street's layers, under the windows, from its first step on.
+    for (auto& ch : street->parent->children()) {
+        auto* canvas = ch->GetComponent<engine::Canvas>();
+        ASSERT_TRUE(canvas);
+        EXPECT_TRUE(canvas->overrideSorting);
+        EXPECT_LT(canvas->sortingOrder, 0) << ch->name();
+    }
     // A lane is 2160 long at 200 a second: nobody stays much longer than 11 s.
     std::vector<engine::Ref<engine::GameObject>> first;
     for (auto& ch : street->parent->children()) first.emplace_back(ch.get());
