@@ -109,12 +109,23 @@ def main():
             "settings window": "wait 3.5\nclose PanelOpen\nopen PanelSetting\nframes 30\nscreenshot {d}/d.png\n",
             "busy overlay": "wait 3.5\nclose PanelOpen\nopen PanelLoading\nframes 30\nscreenshot {d}/e.png\n",
         }
+        # A returning player's screens: the rooms with the home screen over them, and the windows it opens.
+        returning = ("pref set-int isFirstLog 0\npref set-int GuideIsComplte 1\npref set-int Guide_PassRubbish 1\n"
+                     "pref set-int Guide_Passchecker 1\nrestart\nwait 20\n")
+        for name, step in [("hall with the home screen", ""), ("street with the home screen", "room OutDoor\nwait 3\n"),
+                           ("kitchen", "room kitchen\nwait 3\n"), ("backyard", "room Backyard\nwait 3\n"),
+                           ("staff window", "tap PanelHome/Staff\nwait 2\n"), ("recipe shop", "tap PanelHome/Shop\nwait 2\n"),
+                           ("renovation", "tap PanelHome/Renovation\nwait 2\n"), ("sign-in", "open PanelSignIn\nwait 2\n"),
+                           ("online award", "open PanelOnLine\nwait 2\n"), ("maze ball", "open PanelMaze\nwait 2\n"),
+                           ("balloon darts", "open PanelBallon\nwait 2\n"), ("seed store", "open PanelSeedStore\nwait 2\n")]:
+            shots[name] = returning + step + "screenshot {d}/r.png\n"
         floor_soft = peak_rss_mb([floor, "--software", "--pages", pages, "--font", font, "--audio"])
         for name, body in shots.items():
             script = os.path.join(work, "shot.qa")
             with open(script, "w") as f:
                 f.write(body.format(d=work))
-            mb = peak_rss_mb([game, "--headless", "--clock", CLOCK, "--scene-settings", gates, "--script", script])
+            mb = peak_rss_mb([game, "--headless", "--clock", CLOCK, "--scene-settings", gates, "--script", script,
+                              "--profile", tempfile.mkdtemp(dir=work)])
             rows.append(("peak resident, %s (software)" % name, mb, floor_soft, "MB"))
         win_mb = peak_rss_mb([game, "--seconds", "6", "--profile", os.path.join(work, "wm"), "--clock", CLOCK,
                               "--scene-settings", gates])
