@@ -14,6 +14,9 @@ BROWN = "#7a4a26"
 DARK = "#5a3418"
 RED = "#a3302a"
 GOLD = "#ffd166"
+# The red of the paper's strip (the atlas red at 85 % over white) and the gift-pack title band's height.
+BAND_RED = "#df6158"
+BAND_H = 76
 
 
 def obj(name, rect=None, comps=None, children=None, active=True):
@@ -208,10 +211,13 @@ def pack_tile(index, root, w=440, h=330, timed=False, starter=False):
     money_only = index in (3, 8)
     kids = [
         obj("Bg", {"stretch": True}, [img("ui_paper", sliced=True)]),
-        obj("Name", at(0, -40, w - 40, 64, (0.5, 1)), [text(26, DARK, wrap=True)]),
-        obj("Coins", at(-70 if not money_only else 0, 30, 200, 130), None,
+        # The paper's own red strip is too thin for a title: a taller strip of the same red holds the name,
+        # two lines at most (the longest English names), inside the paper's 6-unit edge.
+        obj("Band", at(0, -6, w - 12, BAND_H, (0.5, 1), (0.5, 1)), [img("ui_white", color=BAND_RED)],
+            [obj("Name", {"stretch": True, "size": [-24, -8]}, [text(26, WHITE, wrap=True)])]),
+        obj("Coins", at(-70 if not money_only else 0, 12, 200, 130), None,
             [obj("Icon", at(0, 30, 64, 64), [img("coin")]), obj("Num", at(0, -40, 220, 50), [text(34, RED)])]),
-        obj("Money", at(90, 30, 200, 130), None,
+        obj("Money", at(90, 12, 200, 130), None,
             [obj("Icon", at(0, 30, 96, 80), [img("money1")]), obj("Num", at(0, -40, 200, 50), [text(34, RED)])]),
         obj("Tip", at(0, 62, w - 40, 44, (0.5, 0)), [text(30, BROWN, glyphs=True)]),
     ]
@@ -234,10 +240,10 @@ def pack_tile(index, root, w=440, h=330, timed=False, starter=False):
                     [obj("Stamp", at(0, 20, 120, 120), [img("ui_stamp")]),
                      label("Text", at(0, -60, 300, 60), "ui_sold_out", 40, GOLD)], active=False))
     if index in (10, 11, 13):
-        kids.append(obj("Badge", at(-6, -78, 120, 70, (0, 1), (0, 1)), [img("ui_discount")]))
+        kids.append(obj("Badge", at(-6, -88, 120, 70, (0, 1), (0, 1)), [img("ui_discount")]))
     comp = {"type": "PayAwardItem", "awardIndex": index, "tipText": f"{p}/Tip", "coinText": f"{p}/Coins/Num",
             "moneyText": f"{p}/Money/Num", "maskObj": f"{p}/SoldOut", "claimBtn": f"{p}/Claim",
-            "redPoint": f"{p}/Claim/Red", "nameText": f"{p}/Name"}
+            "redPoint": f"{p}/Claim/Red", "nameText": f"{p}/Band/Name"}
     if not (timed or index == 12):
         comp["payText"] = f"{p}/Claim/Price"
         comp["adObj"] = f"{p}/Claim/Ad"
@@ -245,13 +251,13 @@ def pack_tile(index, root, w=440, h=330, timed=False, starter=False):
         # The starter pack names its amounts in its own text only.
         kids[2]["active"] = False
         kids[3]["active"] = False
-        kids.insert(2, obj("Gift", at(0, 30, 150, 150), [img("ui_icon_mall")]))
+        kids.insert(2, obj("Gift", at(0, 12, 130, 130), [img("ui_icon_mall")]))
     if money_only:
         kids[2]["active"] = False
-        kids[3]["rect"] = at(0, 30, 200, 130)
+        kids[3]["rect"] = at(0, 12, 200, 130)
     if index in (6, 7) or (index == 0) or index == 2 or index == 10:
         kids[3]["active"] = False
-        kids[2]["rect"] = at(0, 30, 220, 130)
+        kids[2]["rect"] = at(0, 12, 220, 130)
     return obj(f"Pack{index}", at(0, 0, w, h, (0.5, 1)), [comp], kids)
 
 

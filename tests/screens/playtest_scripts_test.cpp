@@ -1,0 +1,30 @@
+// Finished-screen checks driven by taps in headless runs (tests/scripts/playtest): titles inside their bands,
+// the home screen over the rooms' markers, the level screen without its button, bubbles clear of heads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/AppProcess.h"
+#include "tests/data/TempProfile.h"
+
+namespace {
+
+const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
+
+TEST(PlaytestScripts, EveryScriptHoldsOnAFreshProfile) {
+    const char* scripts[] = {
+        "playtest/mall_titles.qa",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        lktest::TempProfile profile;
+        lktest::AppResult r = lktest::RunApp("--headless --seed 1 --profile '" + profile.dir +
+                                             "' --clock 2025-03-05T10:00:00 --scene-settings '" +
+                                             (kScripts / "gates_off.json").string() + "' --script '" +
+                                             (kScripts / script).string() + "'");
+        EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+    }
+}
+
+}  // namespace
