@@ -15,6 +15,7 @@ const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "t
 TEST(PlaytestScripts, EveryScriptHoldsOnAFreshProfile) {
     const char* scripts[] = {
         "playtest/mall_titles.qa",
+        "playtest/home_over_arrows.qa",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);

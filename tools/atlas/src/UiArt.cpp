@@ -116,6 +116,13 @@ void UiArt::Add(SpriteCatalog& c) {
         p.RoundRect(3, 3, 194, 66, 32);
         p.Shape(Palette::Outline.WithAlpha(0.85), 0.6);
     }, {36, 20, 36, 20}));
+    // The same pill without see-through, for the home screen's name plates and counters over the rooms:
+    // nothing of the room (upgrade markers, walls) shows through a label. Painted in the brown the
+    // see-through pill had over the hall's wall, so it is used untinted.
+    c.Add(Ui("ui_plate", 200, 72, [](Painter& p) {
+        p.RoundRect(3, 3, 194, 66, 32);
+        p.Shape(Color::Hex(0x5a4636), 0.6);
+    }, {36, 20, 36, 20}));
     c.Add(Ui("ui_hint_box", 160, 120, [](Painter& p) {
         p.RoundRect(3, 3, 154, 114, 24);
         p.Shape(Palette::Cream);
