@@ -16,6 +16,7 @@ TEST(PlaytestScripts, EveryScriptHoldsOnAFreshProfile) {
     const char* scripts[] = {
         "playtest/mall_titles.qa",
         "playtest/home_over_arrows.qa",
+        "playtest/level_bottom.qa",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);

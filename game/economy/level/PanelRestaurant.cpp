@@ -65,9 +65,12 @@ void PanelRestaurant::ShowUpdate() {
     const RestaurantData& row = r->ConditionRow();
     for (auto& c : conditions)
         if (LevelCondition* lc = c.get()) lc->OnShow(row);
-    GetObject("Upgrade")->SetActive(IsCounldUpgrade() && !upgrading_);
+    const bool canUpgrade = IsCounldUpgrade();
+    GetObject("Upgrade")->SetActive(canUpgrade && !upgrading_);
     GetObject("title")->SetActive(!r->IsMaxLevel());
     GetObject("maxLevel")->SetActive(r->IsMaxLevel());
+    // Where the button would stand, a note says what the level-up still needs.
+    GetObject("hint")->SetActive(!canUpgrade && !r->IsMaxLevel());
 }
 
 bool PanelRestaurant::IsCounldUpgrade() const {

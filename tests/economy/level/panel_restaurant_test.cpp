@@ -127,3 +127,46 @@ TEST_F(LevelUpTest, RenamingKeepsTheSameNameQuietlyAndRefusesABlankWithATip) {
 }
 
 }  // namespace
+
+namespace {
+
+// The place of the level-up button is never left empty: the button when the conditions are met, otherwise a
+// note on what is needed, and at the top level the top-level line. The note is also hidden while the
+// level-up effect plays.
+TEST_F(LevelUpTest, TheButtonsPlaceShowsTheButtonTheNoteOrTheTopLevelLine) {
+    game::Restaurant* r = game::DataManager::GetModle<game::Restaurant>();
+    struct Case {
+        const char* name;
+        int level;
+        bool met;
+        bool upgrade, hint, max;
+    } cases[] = {
+        {"met", 0, true, true, false, false},
+        {"not met", 0, false, false, true, false},
+        {"top level, met", static_cast<int>(r->data.size()) - 1, true, false, false, true},
+        {"top level, not met", static_cast<int>(r->data.size()) - 1, false, false, false, true},
+    };
+    const std::vector<game::RestaurantData> rows = r->data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->data = rows;
+        if (!c.met)
+            for (auto& row : r->data) row.serveScore = 1000000;
+        r->SetLevel(c.level);
+        auto* panel = game::UIManager::OpenUIWindow<game::PanelRestaurant>();
+        game->Step();
+        EXPECT_EQ(panel->GetObject("Upgrade")->activeSelf(), c.upgrade);
+        EXPECT_EQ(panel->GetObject("hint")->activeSelf(), c.hint);
+        EXPECT_EQ(panel->GetObject("maxLevel")->activeSelf(), c.max);
+        if (c.upgrade) {
+            panel->Btn_Upgrade();
+            game->Step();
+            EXPECT_FALSE(panel->GetObject("hint")->activeSelf());
+            game->StepSeconds(1.2);
+        }
+        game::UIManager::CloseUIWindow(panel);
+        game->Step();
+    }
+}
+
+}  // namespace
