@@ -1,5 +1,5 @@
-// QA rows for checking a finished layout: whether one box lies inside another, and whether a graphic can be
-// seen at a point or is covered by something drawn over it.
+// QA rows for checking a finished layout: whether one box lies inside or over another, whether a graphic can
+// be seen at a point or is covered by something drawn over it, and the colour drawn there.
 #include <SDL.h>
 
 #include <cmath>
@@ -44,6 +44,21 @@ std::string Within(QaConsole&, const Args& a, std::string& error) {
     const bool in = r.x >= o.x - e && r.y >= o.y - e && r.x + r.width <= o.x + o.width + e &&
                     r.y + r.height <= o.y + o.height + e;
     return in ? "true" : "false";
+}
+
+std::string Overlaps(QaConsole&, const Args& a, std::string& error) {
+    if (a.size() != 2) {
+        error = "usage: overlaps PATH OTHER";
+        return {};
+    }
+    engine::GameObject* one = Need(a[0], error);
+    engine::GameObject* other = one ? Need(a[1], error) : nullptr;
+    if (!other) return {};
+    const engine::Rect r = QaCommands::CanvasRect(one);
+    const engine::Rect o = QaCommands::CanvasRect(other);
+    // Boxes that only touch do not overlap.
+    const bool overlap = r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height;
+    return overlap ? "true" : "false";
 }
 
 std::string Shows(QaConsole&, const Args& a, std::string& error) {
@@ -117,6 +132,9 @@ const bool registered = [] {
     QaConsole::AddExpression("within", "within PATH OUTER",
                              "true when PATH's rectangle lies inside OUTER's (canvas units, half a unit of slack)",
                              Within);
+    QaConsole::AddExpression("overlaps", "overlaps PATH OTHER",
+                             "true when the two objects' rectangles share some area (touching edges do not count)",
+                             Overlaps);
     QaConsole::AddExpression("shows", "shows X Y PATH",
                              "true when PATH's graphic is drawn at the canvas point and nothing fully opaque is "
                              "drawn over it there",

@@ -101,8 +101,10 @@ def nav_button(name, x, y, left):
                     [{"type": "Image", "sprite": spr, "raycastTarget": False}])])
 
 
-def fixed_edges(bubbles_left, bubbles_right):
-    """Edge arrows and attention bubbles fixed to the screen (they do not scroll with the strip)."""
+def fixed_edges(bubbles_left, bubbles_right, bubble_y=300):
+    """Edge arrows and attention bubbles fixed to the screen (they do not scroll with the strip).
+
+    bubble_y puts the bubbles clear above the heads of whoever can stand under them at the screen's edges."""
     out = []
     for i, (nm, x, spr) in enumerate([("ArrowLeft", 70, "ui_arrow_left"), ("ArrowRight", 1010, "ui_arrow_right")]):
         s = sprite(spr)
@@ -113,7 +115,7 @@ def fixed_edges(bubbles_left, bubbles_right):
     s = sprite("ui_bubble_attention")
     for i in range(2):
         x = 70 if i in bubbles_left else 1010
-        out.append(obj(f"Popo{i}", rect(x, 300, s["w"], s["h"], anchor=(0, 0.5)),
+        out.append(obj(f"Popo{i}", rect(x, bubble_y, s["w"], s["h"], anchor=(0, 0.5)),
                        [canvas(-5), {"type": "Image", "sprite": "ui_bubble_attention", "raycastTarget": False}],
                        active=False))
     return out
@@ -454,8 +456,11 @@ def kitchen():
         ornament("Freezer", 1380, base - 30, "kitchen_freezer_1", upgrade_at=(70, 225), order=ORDER_WALL_FURN),
     ]
     chef = image("Chef", 330, 520, "ui_bubble_chef", ray=True, comps=[canvas(-5), {"type": "Button"}], active=False,
-                 children=[obj("time", rect(0, -10, 100, 40, anchor=(0.5, 0.5)),
-                               [{"type": "Text", "text": "", "fontSize": 30, "color": "#7a3b12",
+                 # The countdown hangs on a plate under the bubble, so it never covers the chef's face in it.
+                 children=[obj("TimePlate", rect(0, -72, 124, 44, anchor=(0.5, 0.5)),
+                               [{"type": "Image", "sprite": "ui_plate", "imageType": "Sliced", "raycastTarget": False}]),
+                           obj("time", rect(0, -72, 124, 44, anchor=(0.5, 0.5)),
+                               [{"type": "Text", "text": "", "fontSize": 30, "color": "#fff1d6",
                                  "alignment": "MiddleCenter", "raycastTarget": False}])])
     anchors = obj("Anchors", {"stretch": True}, None, [
         obj("Chef", rect(330, 110, 10, 10)), obj("Washer", rect(1150, 110, 10, 10)),
@@ -469,7 +474,9 @@ def kitchen():
             "cuttingTable": "content/Decor/CuttingTable", "dishWasher": "content/Decor/DishWasher",
             "cookBench": "content/Decor/CookBench", "freezer": "content/Decor/Freezer", "chef": "content/Chef",
             "buttons": {"EnterHouse": "content/EnterHouse", "EnterBackYard": "content/EnterBackYard"}}
-    return room("Kitchen", comp, W, -620, strip, fixed_edges({0}, {1}))
+    # The chef and the washer work at the back wall, their heads (the chef's hat) up to 260 above the middle,
+    # and either can stand under an edge bubble: the bubbles go higher than in the other rooms.
+    return room("Kitchen", comp, W, -620, strip, fixed_edges({0}, {1}, bubble_y=370))
 
 
 # ---------------------------------------------------------------- backyard

@@ -17,6 +17,7 @@ TEST(PlaytestScripts, EveryScriptHoldsOnAFreshProfile) {
         "playtest/mall_titles.qa",
         "playtest/home_over_arrows.qa",
         "playtest/level_bottom.qa",
+        "playtest/kitchen_bubbles.qa",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
