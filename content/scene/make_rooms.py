@@ -262,11 +262,13 @@ def hall():
         ornament("Wall", 0, wall_y, "hall_wall_1", tile=(W, 780 - 130), upgrade_at=(0, 0)),
         ornament("Floor", 0, -960, "hall_floor_1", tile=(W, 960 + wall_y), upgrade_at=(0, 0)),
     ] + fittings + [
-        ornament("Window0", 880, 520, "hall_window_1", upgrade_at=(70, 80)),
-        ornament("Window1", 1435, 520, "hall_window_1", upgrade_at=(70, 80)),
-        ornament("Window2", 2095, 520, "hall_window_1", upgrade_at=(70, 80)),
-        ornament("Poster1", 1230, 520, "hall_poster1_1", upgrade_at=(55, 70)),
-        ornament("Poster2", 1640, 520, "hall_poster2_1", upgrade_at=(55, 70)),
+        # The windows and posters reach up behind the home screen's top row: their markers sit on the
+        # pictures' lower half, below the row's name plates, where they can be seen and tapped.
+        ornament("Window0", 880, 520, "hall_window_1", upgrade_at=(70, -20)),
+        ornament("Window1", 1435, 520, "hall_window_1", upgrade_at=(70, -20)),
+        ornament("Window2", 2095, 520, "hall_window_1", upgrade_at=(70, -20)),
+        ornament("Poster1", 1230, 520, "hall_poster1_1", upgrade_at=(55, -20)),
+        ornament("Poster2", 1640, 520, "hall_poster2_1", upgrade_at=(55, -20)),
         ornament("Slogan1", 520, 720, "hall_slogan1_1", upgrade_at=(100, 20)),
         ornament("Slogan2", 2095, 720, "hall_slogan2_1", upgrade_at=(100, 20)),
         ornament("Banner", 2330, 780, "hall_banner_1", upgrade_at=(40, -190)),
