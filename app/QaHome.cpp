@@ -89,8 +89,8 @@ std::string TaskEvent(QaConsole&, const Args& a) {
 const bool registered = [] {
     QaConsole::AddExpression("task", "task", "the current task's index (past the last: the number of tasks)", Task);
     QaConsole::AddExpression("task-progress", "task-progress",
-                             "the current task's counter (counted kinds) or the progress its bar shows; none "
-                             "when no task is left",
+                             "the current task's counter (counted kinds) or its live progress, neither capped at "
+                             "the goal; none when no task is left",
                              TaskProgress);
     QaConsole::AddExpression("reddot", "reddot KIND", "true when the notice of that kind is shown", RedDot);
     QaConsole::AddExpression("offline", "offline", "the coins the offline window offers, none when not shown",

@@ -119,6 +119,13 @@ def main():
                            ("online award", "open PanelOnLine\nwait 2\n"), ("maze ball", "open PanelMaze\nwait 2\n"),
                            ("balloon darts", "open PanelBallon\nwait 2\n"), ("seed store", "open PanelSeedStore\nwait 2\n")]:
             shots[name] = returning + step + "screenshot {d}/r.png\n"
+        # One run through all of them, 11 s apart (long enough for the last screen's pages to be let go).
+        tour = returning + "screenshot {d}/t.png\n"
+        for step in ["room OutDoor", "room kitchen", "room Backyard", "room HouseIn\nopen PanelStaff",
+                     "close PanelStaff\nopen PanelRenovation", "close PanelRenovation\nopen PanelMaze",
+                     "close PanelMaze\nopen PanelSignIn", "close PanelSignIn\nopen PanelOnLine"]:
+            tour += step + "\nwait 11\nscreenshot {d}/t.png\n"
+        shots["tour of the rooms and windows in one run"] = tour
         floor_soft = peak_rss_mb([floor, "--software", "--pages", pages, "--font", font, "--audio"])
         for name, body in shots.items():
             script = os.path.join(work, "shot.qa")

@@ -19,6 +19,13 @@ def step(ch, en, force="", show=(), forced=None, nxt=True, skip=False, pos=0, of
     return d
 
 BILL_TABLE = "tc1"
+# Room views (the strip's anchored x) that bring a door into sight: a room keeps the view the player left it
+# at, and the doors sit near its ends. Hall -540 to -2700, kitchen -540 to -1080, backyard -540 to -1620;
+# the street's door is in sight from its usual view.
+HALL_LEFT, HALL_RIGHT = -540, -2700
+KITCHEN_LEFT, KITCHEN_RIGHT = -540, -1080
+BACKYARD_LEFT = -540
+STREET_DOOR = -1080
 # The bottom row: the hand points at the button from just above its caption.
 BOTTOM = (-90, 70)
 level = [
@@ -76,9 +83,10 @@ level = [
       show=["PanelRestaurant/Panel/Conditions/Food/Promote"]),
  step("关掉这个窗口。", "Close this window.", force="PanelRestaurant/Panel/Quit"),
  step("去后厨看看。点厨房门。", "Let's peek into the kitchen. Tap the kitchen door.",
-      force=R + "/HouseIn/content/Enterkitchen", pos=-2700),
+      force=R + "/HouseIn/content/Enterkitchen", pos=HALL_RIGHT),
  step("这是后厨。菜做得越快，翻台越快。", "This is the kitchen. The faster dishes cook, the faster tables turn over."),
- step("回大堂吧。", "Let's head back to the dining hall.", force=R + "/Kitchen/content/EnterHouse"),
+ step("回大堂吧。", "Let's head back to the dining hall.", force=R + "/Kitchen/content/EnterHouse",
+      pos=KITCHEN_LEFT),
  step("员工偶尔会偷懒，头上冒泡时点一下，还有奖励哦。",
       "Staff slack off now and then. Tap them when a bubble pops up, and you may get a reward."),
  step("地上有垃圾会少赚钱，看到了记得打扫。",
@@ -95,9 +103,12 @@ level = [
 rub = R + "/HouseIn/content/HouseIn/Rubbish/Spot5"
 rubbish = [
  step("哎呀，大堂地上有垃圾了！", "Oh no, there's rubbish on the dining-hall floor!", nxt=False, skip=True),
- step("先去厨房。", "First, head to the kitchen.", force=R + "/Backyard/content/Btn_Kitchen", skip=True),
- step("再回到大堂。", "Now go back to the dining hall.", force=R + "/Kitchen/content/EnterHouse", nxt=False, skip=True),
- step("点箭头进店里去。", "Tap the arrow to step inside.", force=R + "/OutDoor/content/EnterHouse", skip=True),
+ step("先去厨房。", "First, head to the kitchen.", force=R + "/Backyard/content/Btn_Kitchen", pos=BACKYARD_LEFT,
+      skip=True),
+ step("再回到大堂。", "Now go back to the dining hall.", force=R + "/Kitchen/content/EnterHouse", pos=KITCHEN_LEFT,
+      nxt=False, skip=True),
+ step("点箭头进店里去。", "Tap the arrow to step inside.", force=R + "/OutDoor/content/EnterHouse", pos=STREET_DOOR,
+      skip=True),
  step("点垃圾把它扫掉。", "Tap the rubbish to sweep it up.", force=rub, pos=-1150, skip=True),
  step("干净多了！以后雇个清洁工，他会自动打扫。",
       "Much better! Hire a cleaner later and the floor stays clean on its own.", nxt=False, skip=True),
@@ -107,9 +118,11 @@ B = R + "/Backyard/content"
 backyard = [
  step("餐厅升级了！后院也开放了。", "The restaurant levelled up, and the backyard is open!", skip=True),
  step("我们去后院看看。", "Let's go and see the backyard.", nxt=False, skip=True),
- step("先点箭头进店里。", "Tap the arrow to step inside first.", force=R + "/OutDoor/content/EnterHouse", skip=True),
- step("穿过大堂去厨房。", "Go through the hall to the kitchen.", force=R + "/HouseIn/content/Enterkitchen", pos=-2700, skip=True),
- step("从厨房后门去后院。", "Take the back door to the backyard.", force=R + "/Kitchen/content/EnterBackYard", skip=True),
+ step("先点箭头进店里。", "Tap the arrow to step inside first.", force=R + "/OutDoor/content/EnterHouse",
+      pos=STREET_DOOR, skip=True),
+ step("穿过大堂去厨房。", "Go through the hall to the kitchen.", force=R + "/HouseIn/content/Enterkitchen", pos=HALL_RIGHT, skip=True),
+ step("从厨房后门去后院。", "Take the back door to the backyard.", force=R + "/Kitchen/content/EnterBackYard", pos=KITCHEN_RIGHT,
+      skip=True),
  step("这里是后院，可以种菜。", "This is the backyard, where you can grow crops.", skip=True),
  step("这些是菜地。", "These are the plots.", show=[B + "/Lands"], skip=True),
  step("卖种子的小贩会来后院。", "A seed seller visits the backyard.", show=[B + "/Visitors"], skip=True),
@@ -127,9 +140,11 @@ O = R + "/OutDoor/content"
 outdoor = [
  step("餐厅又升级了！街上有新玩意儿。", "The restaurant levelled up again! There's something new on the street.", skip=True),
  step("我们去街上看看。", "Let's go and look at the street.", nxt=False, skip=True),
- step("先回厨房。", "Back to the kitchen first.", force=R + "/Backyard/content/Btn_Kitchen", skip=True),
- step("回到大堂。", "Now into the dining hall.", force=R + "/Kitchen/content/EnterHouse", skip=True),
- step("从大门出去。", "Out through the front door.", force=R + "/HouseIn/content/EnterOutDoor", skip=True),
+ step("先回厨房。", "Back to the kitchen first.", force=R + "/Backyard/content/Btn_Kitchen", pos=BACKYARD_LEFT,
+      skip=True),
+ step("回到大堂。", "Now into the dining hall.", force=R + "/Kitchen/content/EnterHouse", pos=KITCHEN_LEFT,
+      skip=True),
+ step("从大门出去。", "Out through the front door.", force=R + "/HouseIn/content/EnterOutDoor", pos=HALL_LEFT, skip=True),
  step("街边的小摊能玩小游戏，赢了有奖励。", "The street stalls have mini-games with prizes.",
       show=[O + "/Entrances"], skip=True),
  step("有空就来玩两把吧！", "Come and play whenever you have a minute!", nxt=False, skip=True),

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Painter.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -30,8 +31,11 @@ void FrameRenderer::RenderFrame(bool present) {
         drawCalls_ = 0;
         return;
     }
-    Texture::AdvanceFrame();
-    if (Texture::frameClock() % kReleaseCheckFrames == 0) SpriteAtlas::ReleaseIdlePages(kReleaseAfterFrames);
+    Texture::SetClock(Time::unscaledTime());
+    if (Time::unscaledTime() >= nextReleaseCheck_) {
+        SpriteAtlas::ReleaseIdlePages(kReleaseAfterSeconds);
+        nextReleaseCheck_ = Time::unscaledTime() + 1;
+    }
     // A window loads the art hidden under a full-screen backdrop (the game behind the launch screen) on
     // workers, so it is ready when the backdrop goes.
     if (!device_->waitsForImages()) {

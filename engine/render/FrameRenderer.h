@@ -39,9 +39,8 @@ public:
     int lastDrawCalls() const { return drawCalls_; }
     int lastItemCount() const { return items_; }
 
-    // Atlas pages no frame drew for this long (about ten seconds of a running window) are let go.
-    static constexpr uint64_t kReleaseAfterFrames = 600;
-    static constexpr uint64_t kReleaseCheckFrames = 60;
+    // Atlas pages no frame drew for this many seconds of game time are let go (checked once a second).
+    static constexpr double kReleaseAfterSeconds = 10;
 
 private:
     void DrawItems(class Painter& painter);
@@ -55,6 +54,7 @@ private:
     int drawCalls_ = 0, items_ = 0;
     bool skipUnchanged_ = false, forceRedraw_ = true, lastSkipped_ = false;
     uint64_t lastHash_ = 0;
+    double nextReleaseCheck_ = 0;
     int lastWidth_ = 0, lastHeight_ = 0;
 };
 

@@ -104,12 +104,12 @@ void SpriteAtlas::Preload(RenderDevice& device) const {
         if (page) page->Get(device);
 }
 
-int SpriteAtlas::ReleaseIdlePages(uint64_t frames) {
+int SpriteAtlas::ReleaseIdlePages(double seconds) {
     int released = 0;
     for (auto& [path, atlas] : Cache())
         if (atlas)
             for (const auto& page : atlas->pages_)
-                if (page && page->ReleaseIfIdle(frames)) ++released;
+                if (page && page->ReleaseIfIdle(seconds)) ++released;
     return released;
 }
 

@@ -36,9 +36,9 @@ public:
     // every screen draws from (the first page group; every page when the index names no groups).
     static inline bool decodeAhead = false;
 
-    // Pages nothing drew for more than `frames` frames give their pixels back (they decode again when next
-    // drawn); returns how many did. Every loaded atlas.
-    static int ReleaseIdlePages(uint64_t frames);
+    // Pages nothing drew for more than `seconds` give their pixels back (they decode again when next drawn);
+    // returns how many did. Every loaded atlas.
+    static int ReleaseIdlePages(double seconds);
     // Pixels held by this atlas's pages now, in bytes, and how many pages hold them.
     size_t ResidentBytes() const;
     int ResidentPages() const;

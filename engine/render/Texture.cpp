@@ -68,13 +68,13 @@ void Texture::DecodeAhead() {
 }
 
 void Texture::Prefetch() {
-    lastUse_ = frameClock_;
+    lastUse_ = clock_;
     if (!texture_ && !staging_) DecodeAhead();
 }
 
-bool Texture::ReleaseIfIdle(uint64_t frames) {
+bool Texture::ReleaseIfIdle(double seconds) {
     // Only file images can come back; a decode still running is left to finish.
-    if (path_.empty() || pending_.valid() || frameClock_ - lastUse_ <= frames) return false;
+    if (path_.empty() || pending_.valid() || clock_ - lastUse_ <= seconds) return false;
     if (!texture_ && !staging_) return false;
     Release();
     if (staging_) SDL_FreeSurface(staging_);
@@ -197,7 +197,7 @@ bool Texture::UploadSome(RenderDevice& device, int rows) {
 }
 
 SDL_Texture* Texture::Get(RenderDevice& device) {
-    lastUse_ = frameClock_;
+    lastUse_ = clock_;
     // A page half way up: the rest now, since something draws from it.
     if (staging_)
         while (!UploadSome(device, 1 << 20)) {

@@ -42,14 +42,15 @@ public:
     // A file image some hidden graphic will show soon (under a full-screen backdrop): decode it on a worker
     // now, so it is ready when it shows. Counts as a use.
     void Prefetch();
-    // A file image not drawn (nor prefetched) for more than `frames` frames gives its pixels back; the next
-    // draw decodes the file again. True when it was released.
-    bool ReleaseIfIdle(uint64_t frames);
+    // A file image not drawn (nor prefetched) for more than `seconds` gives its pixels back; the next draw
+    // decodes the file again. True when it was released.
+    bool ReleaseIfIdle(double seconds);
     // Bytes of pixels held now (on a device, decoded and waiting, or a kept surface).
     size_t residentBytes() const;
-    // Frames are counted for the idle release: the renderer calls this once per frame it draws or checks.
-    static void AdvanceFrame() { ++frameClock_; }
-    static uint64_t frameClock() { return frameClock_; }
+    // The clock uses are stamped with (seconds): the renderer sets it to the game's unscaled time each frame
+    // it draws or checks, so a scripted run's waits count as a window's seconds do.
+    static void SetClock(double seconds) { clock_ = seconds; }
+    static double clock() { return clock_; }
 
     // Pixel size; known once loaded (0 before for a file that was never drawn).
     int width() const { return width_; }
@@ -75,8 +76,8 @@ private:
     std::shared_future<SDL_Surface*> pending_;  // a decode running on a worker
     SDL_Surface* staging_ = nullptr;            // decoded rows still going up to texture_
     int stagedRows_ = 0;
-    uint64_t lastUse_ = 0;
-    static inline uint64_t frameClock_ = 0;
+    double lastUse_ = 0;
+    static inline double clock_ = 0;
 };
 
 }  // namespace engine

@@ -316,6 +316,8 @@ void ScriptMain::UpdateAtZeroClock(engine::DateTime dateTime) {
     Run(Hooks().refreshHomeAwardIcon);
     Run(Hooks().giftPackDailyReset);
     Run(Hooks().refreshMallTiles);
+    // The sign-in compares dates by itself, but its dot only looks again when asked.
+    Run(Hooks().refreshSignInRedDot);
 }
 
 void ScriptMain::WatchAd(int adType, std::function<void()> onSuccess, std::function<void()> onFail) {

@@ -29,9 +29,10 @@ struct StartupHooks {
     std::function<void()> onlineAwardDailyReset;  // the online award's index to -1 (online award)
     std::function<void()> giftPackDailyReset;     // every pack's ResetBuyTimes (gift packs)
     // Midnight only: the home screen's award icon (home screen); the currency mall's tiles when it is open
-    // (gift packs).
+    // (gift packs); the sign-in dot, as the new day's claim opens (red dots).
     std::function<void()> refreshHomeAwardIcon;
     std::function<void()> refreshMallTiles;
+    std::function<void()> refreshSignInRedDot;
     // The agreement dialog (verification); it calls ScriptMain::OnEnter from both buttons. Unset: no gate.
     std::function<void()> openAgreement;
     // The identity dialog and the small tip (verification); it calls OnEnterSuccess when confirmed.

@@ -33,6 +33,7 @@ protected:
         h.giftPackDailyReset = note("giftPackDailyReset");
         h.refreshHomeAwardIcon = note("refreshHomeAwardIcon");
         h.refreshMallTiles = note("refreshMallTiles");
+        h.refreshSignInRedDot = note("refreshSignInRedDot");
         h.initRooms = note("initRooms");
         h.countOfflineAward = note("countOfflineAward");
         h.initStaff = note("initStaff");
@@ -146,7 +147,7 @@ TEST_F(StartupOrderTest, MidnightRefreshesTheAwardIconBetweenTheTwoResets) {
     calls.clear();
     ScriptMain::Inst()->UpdateAtZeroClock(engine::DateTime::FromCalendar(2025, 3, 6));
     EXPECT_EQ(calls, (Calls{"onlineAwardDailyReset", "refreshHomeAwardIcon", "giftPackDailyReset",
-                            "refreshMallTiles"}));
+                            "refreshMallTiles", "refreshSignInRedDot"}));
 }
 
 }  // namespace

@@ -396,8 +396,13 @@ TEST_F(FrameRenderTest, AnIdlePageIsLetGoAndDrawsAgainWhenItShows) {
     EXPECT_TRUE(Near(At(540, 960), {255, 0, 0, 255}));
     EXPECT_EQ(atlas->ResidentPages(), 1);
     red->gameObject()->SetActive(false);
-    for (uint64_t f = 0; f <= FrameRenderer::kReleaseAfterFrames + FrameRenderer::kReleaseCheckFrames; ++f)
+    // Drawn frames alone do not age it; seconds without a draw do.
+    for (int f = 0; f < 30; ++f) renderer->RenderFrame();
+    EXPECT_EQ(atlas->ResidentPages(), 1);
+    for (double t = 0; t <= FrameRenderer::kReleaseAfterSeconds + 1.5; t += 0.25) {
+        engine.Step(0.25f);
         renderer->RenderFrame();
+    }
     EXPECT_EQ(atlas->ResidentPages(), 0);
     EXPECT_EQ(atlas->ResidentBytes(), 0u);
     red->gameObject()->SetActive(true);

@@ -46,6 +46,8 @@ void ShopItem::FitName() { uilinks::FitOneLine(nameText.get(), nameFontSize_); }
 
 void ShopItem::ShowState() {
     if (!dish_) return;
+    // The detail area only describes a dish still to buy, so an owned slot has no detail button to press.
+    if (engine::Button* des = desBtn.get()) des->gameObject()->SetActive(!dish_->IsUnlock());
     if (dish_->IsUnlock()) {
         uilinks::SetActive(ownedObj, true);
         uilinks::SetActive(buyObj, false);

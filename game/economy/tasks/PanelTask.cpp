@@ -1,6 +1,7 @@
 // The task bar and window: showing the current task, its Go action by kind, and collecting its reward.
 #include "game/economy/tasks/PanelTask.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -69,8 +70,11 @@ void PanelTask::ShowUpdate() {
     int rate = cur.Rate();
     bool complete = rate >= cur.target;
     if (engine::Text* t = taskText.get()) t->setText(cur.data.describe);
+    // Counters keep counting after the goal is reached (and live kinds can pass it); the bar shows at most
+    // the goal, the stored counter stays as it is.
     if (engine::Text* t = progressText.get())
-        t->setText("<color=#ff6200>" + std::to_string(rate) + "</color>/" + std::to_string(cur.target));
+        t->setText("<color=#ff6200>" + std::to_string(std::min(rate, cur.target)) + "</color>/" +
+                   std::to_string(cur.target));
     if (engine::Text* t = rewardText.get()) t->setText("+" + std::to_string(cur.data.currencyNum));
     if (engine::Image* icon = rewardIcon.get())
         icon->SetSpriteByName(cur.data.currency == Currency::Money ? "money" : "coin");

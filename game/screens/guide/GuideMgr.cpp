@@ -280,7 +280,7 @@ void GuideMgr::OnScreenClick(bool fromControl) {
     Remove(msg.get());
     if (guideMessages.empty()) {
         isGuiding = false;
-        if (PanelGuide* open = panel()) open->ShowDark(false);
+        if (PanelGuide* open = panel()) open->Rest();
     }
     // The first guest may finish eating before the player has read up to the step that waits for it: the
     // table only calls the next step while that step is the last one started, so catch up here.

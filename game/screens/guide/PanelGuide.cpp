@@ -59,6 +59,7 @@ void PanelGuide::Load(const GuideItem& item) {
         box->SetActive(item.isShowTip);
         box->rect().anchoredPosition.y = tipLowY;
     }
+    keepClear_.clear();
     engine::Text* label = tipText.get();
     if (item.isShowTip && label) {
         // The whole hint is laid out once and revealed letter by letter, so letters appear where they stay.
@@ -84,9 +85,11 @@ void PanelGuide::Load(const GuideItem& item) {
         tweener = tween;
     }
     HideHand();
-    if (engine::GameObject* c = catcher.get())
+    if (engine::GameObject* c = catcher.get()) {
+        c->SetActive(true);
         if (auto* b = c->GetComponent<engine::Button>())
             b->interactable = !item.isForceGuide && item.forcePathInHierarchy.empty();
+    }
 }
 
 bool PanelGuide::CatcherPressable() const {
@@ -112,14 +115,37 @@ void PanelGuide::SetHindPos(engine::GameObject* parent, engine::Vec2 offset) {
     KeepClear(parent);
 }
 
-void PanelGuide::KeepClear(engine::GameObject* shown) {
+bool PanelGuide::Covers(engine::GameObject* shown) const {
     engine::GameObject* box = tip.get();
-    if (box && shown && box->rect().WorldRect().Overlaps(shown->rect().WorldRect()))
-        box->rect().anchoredPosition.y = tipHighY;
+    return box && shown && shown->activeInHierarchy() && box->rect().WorldRect().Overlaps(shown->rect().WorldRect());
+}
+
+void PanelGuide::KeepClear(engine::GameObject* shown) {
+    if (!shown) return;
+    keepClear_.emplace_back(shown);
+    if (Covers(shown)) tip.get()->rect().anchoredPosition.y = tipHighY;
+}
+
+void PanelGuide::Update() {
+    engine::GameObject* box = tip.get();
+    if (!box || !box->activeSelf() || box->rect().anchoredPosition.y != tipLowY) return;
+    for (const engine::Ref<engine::GameObject>& shown : keepClear_)
+        if (Covers(shown.get())) {
+            box->rect().anchoredPosition.y = tipHighY;
+            return;
+        }
 }
 
 void PanelGuide::ShowDark(bool shown) {
     if (engine::GameObject* d = obj.get()) d->SetActive(shown);
+}
+
+void PanelGuide::Rest() {
+    ShowDark(false);
+    if (engine::GameObject* c = catcher.get()) c->SetActive(false);
+    if (engine::GameObject* box = tip.get()) box->SetActive(false);
+    keepClear_.clear();
+    HideHand();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The tutorial window: the hint box with its typed text, the skip button, the pointing hand, the darkening
 // and a full-screen catcher that ends a step on a press.
 #pragma once
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec.h"
@@ -33,14 +35,27 @@ public:
     // Shows a step: skip, hint box and its typing, the catcher's state; the hand waits for its target.
     void Load(const GuideItem& item);
     void SetHindPos(engine::GameObject* parent, engine::Vec2 offset);
-    // Moves the hint box to its high place when it would cover `shown`.
+    // Moves the hint box to its high place when it would cover `shown`, now or later in the step (a room
+    // view still sliding towards the control brings it under the box only after it was placed).
     void KeepClear(engine::GameObject* shown);
     bool IsTyping() const { return tweener.IsActive(); }
     void FinishTyping();
     void ShowDark(bool shown);
+    // No step is on screen while the tutorial waits for the game (a crop to ripen, a guest to finish): the
+    // darkening, the catcher, the hint box and the hand make way, so the player can do what the last hint
+    // asked. The next step's Load brings them back.
+    void Rest();
     bool CatcherPressable() const;
     // The hand back under the window, hidden.
     void HideHand();
+
+protected:
+    void Update() override;
+
+private:
+    bool Covers(engine::GameObject* shown) const;
+    // What the current step shows or wants pressed, watched until the step ends.
+    std::vector<engine::Ref<engine::GameObject>> keepClear_;
 };
 
 }  // namespace game

@@ -37,6 +37,8 @@ void Install() {
     });
     StartupHooks::Fill<void()>(s.refreshCurrencyRedDot,
                                [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::Currency); });
+    StartupHooks::Fill<void()>(s.refreshSignInRedDot,
+                               [] { RedPointMgr::RedPointUpdate(RedPointMgr::RedPoint::SignIn); });
 
     RedPointHooks& r = RedPointHooks::Get();
     StartupHooks::Fill<void()>(r.refreshHomeTaskBar, [] {

@@ -1,4 +1,5 @@
-// The first start played through the tutorial by the QA console, on a fresh profile.
+// The tutorials played through by the QA console, on a fresh profile: the first start's "Level", and the
+// "Backyard" and "OutDoor" tutorials of the first two level-ups.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,15 @@ TEST(GuideScripts, AFirstStartRunsThroughTheWholeLevelTutorial) {
                                          "' --clock 2025-03-05T10:00:00 --scene-settings '" +
                                          (kScripts / "gates_off.json").string() + "' --script '" +
                                          (kScripts / "guide_first_start.qa").string() + "'");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+TEST(GuideScripts, TheBackyardAndStreetTutorialsLeadThroughEveryDoor) {
+    lktest::TempProfile profile;
+    lktest::AppResult r = lktest::RunApp("--headless --seed 3 --profile '" + profile.dir +
+                                         "' --clock 2025-03-05T10:00:00 --scene-settings '" +
+                                         (kScripts / "gates_off.json").string() + "' --script '" +
+                                         (kScripts / "guide_backyard_outdoor.qa").string() + "'");
     EXPECT_EQ(r.code, 0) << r.output;
 }
 

@@ -150,6 +150,43 @@ TEST_F(GuideTest, AForcedStepIgnoresTheScreenAndEndsWithItsControl) {
     EXPECT_NE(Panel()->hind->parent(), menu) << "the hand went back to the window";
 }
 
+TEST_F(GuideTest, WhileItWaitsForTheGameTheWindowLetsThePlayerPlay) {
+    // Step 0 asks the player to do something in the game; step 1 is started by the game afterwards.
+    Use("T", {Step("Go and plant something", "", false), Step("Ripe!")});
+    Mgr().OnGuide("T", 0);
+    game->StepSeconds(3);
+    engine::GameObject* setting = GuideMgr::FindPath("PanelHome/Setting");
+    ASSERT_EQ(Tap(setting)->name(), "onScreenClick") << "a step on screen covers the game";
+    ASSERT_EQ(Active(), "none");
+    ASSERT_NE(Panel(), nullptr) << "the window stays for the steps still to come";
+    EXPECT_FALSE(Panel()->tip->activeSelf()) << "the last hint makes way";
+    EXPECT_EQ(Tap(setting), setting);
+    EXPECT_NE(UIManager::GetUI("PanelSetting"), nullptr);
+    UIManager::CloseUIWindow("PanelSetting");
+    game->StepSeconds(1);
+    Mgr().OnGuide("T", 1);
+    game->StepSeconds(3);
+    EXPECT_TRUE(Panel()->tip->activeSelf());
+    EXPECT_EQ(Tap(setting)->name(), "onScreenClick") << "the next step covers the game again";
+}
+
+TEST_F(GuideTest, TheHintBoxMakesWayForAControlTheRoomViewBringsUnderIt) {
+    // The hall's front door sits low at the hall's left end; the step starts with the view at the other end.
+    const std::string door = "UIManager/UICamera/GameUI/Rooms/HouseIn/content/EnterOutDoor";
+    game::RoomMgr::Inst()->SetCurRoomPos(-2700, 0);
+    GuideItem item = Step("Out through the front door", door);
+    item.pos = -540;
+    Use("T", {item, Step("", "", false)});
+    Mgr().OnGuide("T", 0);
+    game->StepSeconds(3);
+    engine::GameObject* target = GuideMgr::FindPath(door);
+    ASSERT_NE(target, nullptr);
+    EXPECT_FLOAT_EQ(target->parent()->rect().anchoredPosition.x, -540);
+    EXPECT_FALSE(Panel()->tip->rect().WorldRect().Overlaps(target->rect().WorldRect()));
+    EXPECT_EQ(Tap(target), target);
+    EXPECT_EQ(Active(), "T 1");
+}
+
 TEST_F(GuideTest, APathThatAppearsLaterIsHighlightedWhenItExists) {
     const std::string parent = "PanelHome/BottomStrip";
     ASSERT_NE(GuideMgr::FindPath(parent), nullptr);

@@ -2,7 +2,14 @@
 // bubble's clock and the "mm:ss" countdown form.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "engine/core/Clock.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostConfig.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
 #include "game/economy/PlayerInfo.h"
@@ -224,3 +231,52 @@ TEST_F(PanelHomeEventsTest, TaskGoAndCollectReportTheirEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+// The anchored positions of the home screen's own elements on a fresh start with a screen cutout of the given
+// height. The visitors' buttons are shown once, as a visit would, since they are laid out when first shown.
+std::map<std::string, std::pair<engine::Vec2, float>> HomeLayout(int cutout) {
+    engine::Host::Install(std::make_unique<engine::DesktopHost>(
+        engine::HostConfig::FromJson(engine::Json{{"cutoutHeight", cutout}}, "test")));
+    std::map<std::string, std::pair<engine::Vec2, float>> out;
+    {
+        lktest::ScopedMemoryPrefs prefs;
+        ScriptMain::ResetProcessState();
+        ScriptMain::SettingsOverride() = engine::Json{{"isAgreement", false}, {"isCertification", false}};
+        lk_test::HeadlessGame game(lk_test::HeadlessGame::Options{
+            .scene = lk_test::HeadlessGame::kGameScene, .clock = engine::DateTime::FromCalendar(2025, 3, 5, 10)});
+        game.Step();
+        if (PanelHome* home = UIManager::GetUI<PanelHome>()) {
+            for (PanelHome::RoomBtn b : {PanelHome::RoomBtn::thief, PanelHome::RoomBtn::caishen,
+                                         PanelHome::RoomBtn::checker, PanelHome::RoomBtn::seed})
+                home->ShowButton(b);
+            for (const auto& child : home->gameObject()->children()) {
+                const engine::RectTransform& r = child->rect();
+                out[child->name()] = {r.anchoredPosition.xy(), r.anchorMax.y};
+            }
+        }
+    }
+    ScriptMain::ResetProcessState();
+    ScriptMain::SettingsOverride().reset();
+    engine::Host::Install(nullptr);
+    return out;
+}
+
+}  // namespace
+
+TEST(PanelHomeSafeArea, TheTopBarMovesDownByTheCutoutAndTheBottomRowStays) {
+    const auto plain = HomeLayout(0);
+    const auto notched = HomeLayout(90);
+    ASSERT_EQ(plain.size(), notched.size());
+    for (const char* top : {"CoinBar", "MoneyBar", "Level", "Setting", "SignIn", "Mall", "Award", "Task", "thief"})
+        ASSERT_TRUE(plain.count(top)) << top;
+    for (const auto& [name, at] : plain) {
+        SCOPED_TRACE(name);
+        const auto& [pos, anchorTop] = at;
+        const engine::Vec2 moved = notched.at(name).first;
+        EXPECT_FLOAT_EQ(moved.x, pos.x);
+        // Everything hung from the top edge keeps clear of the cutout; the bottom row and the task bar stay put.
+        EXPECT_FLOAT_EQ(moved.y, anchorTop == 1 ? pos.y - 90 : pos.y);
+    }
+}
