@@ -53,6 +53,7 @@ void Behaviour::RefreshState() {
     bool now = live && enabled_;
     if (now == enabledState_) return;
     enabledState_ = now;
+    GameObject::HierarchyChanged();
     if (now) {
         CallGuarded(&Behaviour::OnEnable, "OnEnable");
     } else {

@@ -17,7 +17,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     components_.push_back(std::move(rt));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { HierarchyChanged(); }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
@@ -58,6 +58,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (it == list->end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     list->erase(it);
+    HierarchyChanged();
     if (index < 0 || index >= static_cast<int>(list->size())) list->push_back(std::move(self));
     else list->insert(list->begin() + index, std::move(self));
 }
@@ -70,6 +71,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     std::unique_ptr<GameObject> self = std::move(*it);
     list->erase(it);
     parent_ = nullptr;
+    HierarchyChanged();
     return self;
 }
 
@@ -81,6 +83,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     std::unique_ptr<GameObject> self = DetachFromParent();
     if (!self) return;  // detached objects are moved by AddChild instead
     Scene* targetScene = newParent ? newParent->scene_ : oldScene;
+    HierarchyChanged();
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));
@@ -97,6 +100,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    HierarchyChanged();
     if (raw->scene_ != scene_) raw->SetSceneRecursive(scene_);
     if (scene_) raw->RefreshSubtree();
     return raw;
@@ -144,6 +148,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    HierarchyChanged();
     if (scene_)
         if (auto* b = dynamic_cast<Behaviour*>(raw)) b->RefreshState();
     return raw;

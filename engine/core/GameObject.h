@@ -1,5 +1,6 @@
 // A node of the scene tree: name, tag, active flag, parent, ordered children and components.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,6 +118,16 @@ private:
     std::string name_;
     std::string tag_;
     bool active_ = true;
+
+public:
+    // Changes whenever which behaviours are running, or their order, may have changed (a behaviour starts or
+    // stops being active and enabled, an object or component is freed, the hierarchy is reordered): the
+    // scene keeps its list of running behaviours until it does.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void HierarchyChanged() { ++hierarchyVersion_; }
+
+private:
+    static inline uint64_t hierarchyVersion_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     RectTransform* rect_ = nullptr;

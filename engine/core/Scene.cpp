@@ -44,6 +44,7 @@ GameObject* Scene::Add(std::unique_ptr<GameObject> tree, GameObject* parent) {
     GameObject* raw = tree.get();
     raw->parent_ = nullptr;
     roots_.push_back(std::move(tree));
+    GameObject::HierarchyChanged();
     raw->SetSceneRecursive(this);
     raw->RefreshSubtree();
     return raw;
@@ -59,6 +60,7 @@ void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> trees) {
         t->SetSceneRecursive(this);
         roots_.push_back(std::move(t));
     }
+    GameObject::HierarchyChanged();
     for (GameObject* g : added)
         if (g->scene_ == this && !g->parent_) g->RefreshSubtree();
 }
@@ -170,6 +172,7 @@ void Scene::RemoveComponentNow(Component* component) {
     auto& list = g->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });
     if (it != list.end()) list.erase(it);
+    GameObject::HierarchyChanged();
 }
 
 void Scene::FlushDestroys() {
@@ -211,6 +214,12 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::CollectActiveBehaviours(std::vector<Behaviour*>& out) const {
+    // Several passes a frame (one per fixed step) mostly find the same behaviours: walk the tree again
+    // only when something that decides them changed.
+    if (runningVersion_ == GameObject::hierarchyVersion() && runningValid_) {
+        out = running_;
+        return;
+    }
     out.clear();
     auto visit = [&](GameObject* g) {
         for (auto& c : g->components_)
@@ -220,6 +229,9 @@ void Scene::CollectActiveBehaviours(std::vector<Behaviour*>& out) const {
             }
     };
     ForEachDepthFirst(roots_, true, visit);
+    running_ = out;
+    runningVersion_ = GameObject::hierarchyVersion();
+    runningValid_ = true;
 }
 
 // Each pass walks a snapshot of the active behaviours, kept in a reused list. A callback may start another

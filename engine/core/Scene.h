@@ -72,6 +72,10 @@ private:
     std::vector<Behaviour*>& BeginPass();
     void EndPass(std::vector<Behaviour*>& list);
     std::vector<std::vector<Behaviour*>> passScratch_;
+    // The last walk's result and the hierarchy version it was taken at.
+    mutable std::vector<Behaviour*> running_;
+    mutable uint64_t runningVersion_ = 0;
+    mutable bool runningValid_ = false;
     size_t passDepth_ = 0;
     Scene* previous_ = nullptr;
 };

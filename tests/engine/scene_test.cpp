@@ -80,6 +80,49 @@ TEST_F(SceneTest, UpdatesFollowDepthFirstSiblingOrder) {
     EXPECT_EQ(updates, (std::vector<std::string>{"a:Update", "a1:Update", "b:Update"}));
 }
 
+// The scene keeps its list of running behaviours between passes: every change that decides who runs, or in
+// which order, shows in the very next pass.
+TEST_F(SceneTest, TheRunningListFollowsEachChangeBetweenPasses) {
+    GameObject* a = engine.scene().CreateObject("A");
+    GameObject* b = engine.scene().CreateObject("B");
+    GameObject* a1 = a->CreateChild("A1");
+    Recorder* rb = b->AddComponent<Recorder>();
+    rb->id = "b";
+    a1->AddComponent<Recorder>()->id = "a1";
+    a->AddComponent<Recorder>()->id = "a";
+    Recorder* extra = nullptr;
+    auto updates = [&] {
+        events.clear();
+        engine.scene().RunUpdate();
+        std::string out;
+        for (auto& e : events)
+            if (e.ends_with(":Update")) out += (out.empty() ? "" : " ") + e.substr(0, e.size() - 7);
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* runs;
+    } steps[] = {
+        {"as built", [] {}, "a a1 b"},
+        {"unchanged, a second pass", [] {}, "a a1 b"},
+        {"a behaviour disabled", [&] { rb->setEnabled(false); }, "a a1"},
+        {"enabled again", [&] { rb->setEnabled(true); }, "a a1 b"},
+        {"a parent deactivated", [&] { a->SetActive(false); }, "b"},
+        {"activated again", [&] { a->SetActive(true); }, "a a1 b"},
+        {"moved to the front", [&] { b->SetSiblingIndex(0); }, "b a a1"},
+        {"reparented", [&] { a1->SetParent(b, false); }, "b a1 a"},
+        {"a component added", [&] { (extra = a->AddComponent<Recorder>())->id = "x"; }, "b a1 a x"},
+        {"a component removed", [&] { Scene::Destroy(extra); engine.scene().FlushDestroys(); }, "b a1 a"},
+        {"an object destroyed", [&] { Scene::Destroy(a); engine.scene().FlushDestroys(); }, "b a1"},
+        {"a new object", [&] { engine.scene().CreateObject("C")->AddComponent<Recorder>()->id = "c"; }, "b a1 c"},
+    };
+    for (const Step& st : steps) {
+        st.change();
+        EXPECT_EQ(updates(), st.runs) << st.what;
+    }
+}
+
 TEST_F(SceneTest, DestroyIsDeferredAndRefsGoNull) {
     GameObject* parent = engine.scene().CreateObject("P");
     GameObject* child = parent->CreateChild("C");
