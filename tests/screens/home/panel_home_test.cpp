@@ -234,12 +234,19 @@ TEST_F(PanelHomeEventsTest, TaskGoAndCollectReportTheirEvents) {
 
 namespace {
 
-// The anchored positions of the home screen's own elements on a fresh start with a screen cutout of the given
-// height. The visitors' buttons are shown once, as a visit would, since they are laid out when first shown.
-std::map<std::string, std::pair<engine::Vec2, float>> HomeLayout(int cutout) {
-    engine::Host::Install(std::make_unique<engine::DesktopHost>(
-        engine::HostConfig::FromJson(engine::Json{{"cutoutHeight", cutout}}, "test")));
-    std::map<std::string, std::pair<engine::Vec2, float>> out;
+struct HomeRect {
+    engine::Vec2 pos;
+    float anchorTop = 0;
+    float height = 0;
+};
+
+// The anchored positions of the home screen's own elements on a fresh start with a screen cutout and a
+// home-button bar of the given heights. The visitors' buttons are shown once, as a visit would, since they
+// are laid out when first shown.
+std::map<std::string, HomeRect> HomeLayout(int cutout, int homeBar = 0) {
+    engine::Host::Install(std::make_unique<engine::DesktopHost>(engine::HostConfig::FromJson(
+        engine::Json{{"cutoutHeight", cutout}, {"homeBarHeight", homeBar}}, "test")));
+    std::map<std::string, HomeRect> out;
     {
         lktest::ScopedMemoryPrefs prefs;
         ScriptMain::ResetProcessState();
@@ -253,7 +260,7 @@ std::map<std::string, std::pair<engine::Vec2, float>> HomeLayout(int cutout) {
                 home->ShowButton(b);
             for (const auto& child : home->gameObject()->children()) {
                 const engine::RectTransform& r = child->rect();
-                out[child->name()] = {r.anchoredPosition.xy(), r.anchorMax.y};
+                out[child->name()] = {r.anchoredPosition.xy(), r.anchorMax.y, r.sizeDelta.y};
             }
         }
     }
@@ -265,18 +272,31 @@ std::map<std::string, std::pair<engine::Vec2, float>> HomeLayout(int cutout) {
 
 }  // namespace
 
-TEST(PanelHomeSafeArea, TheTopBarMovesDownByTheCutoutAndTheBottomRowStays) {
+TEST(PanelHomeSafeArea, TheTopBarKeepsClearOfTheCutoutAndTheBottomRowOfTheHomeBar) {
     const auto plain = HomeLayout(0);
     const auto notched = HomeLayout(90);
+    const auto barred = HomeLayout(0, 60);
     ASSERT_EQ(plain.size(), notched.size());
+    ASSERT_EQ(plain.size(), barred.size());
     for (const char* top : {"CoinBar", "MoneyBar", "Level", "Setting", "SignIn", "Mall", "Award", "Task", "thief"})
         ASSERT_TRUE(plain.count(top)) << top;
+    for (const char* bottom : {"Menu", "Staff", "Shop", "Renovation", "TaskBar", "BottomStrip"})
+        ASSERT_TRUE(plain.count(bottom)) << bottom;
     for (const auto& [name, at] : plain) {
         SCOPED_TRACE(name);
-        const auto& [pos, anchorTop] = at;
-        const engine::Vec2 moved = notched.at(name).first;
-        EXPECT_FLOAT_EQ(moved.x, pos.x);
+        const HomeRect& moved = notched.at(name);
+        EXPECT_FLOAT_EQ(moved.pos.x, at.pos.x);
         // Everything hung from the top edge keeps clear of the cutout; the bottom row and the task bar stay put.
-        EXPECT_FLOAT_EQ(moved.y, anchorTop == 1 ? pos.y - 90 : pos.y);
+        EXPECT_FLOAT_EQ(moved.pos.y, at.anchorTop == 1 ? at.pos.y - 90 : at.pos.y);
+        // Over a home-button bar the bottom row and the task bar rise by its height, and the strip behind
+        // them grows to still reach the screen's edge; the top bar stays.
+        const HomeRect& raised = barred.at(name);
+        EXPECT_FLOAT_EQ(raised.pos.x, at.pos.x);
+        if (name == "BottomStrip") {
+            EXPECT_FLOAT_EQ(raised.pos.y, at.pos.y);
+            EXPECT_FLOAT_EQ(raised.height, at.height + 60);
+        } else {
+            EXPECT_FLOAT_EQ(raised.pos.y, at.anchorTop == 1 ? at.pos.y : at.pos.y + 60);
+        }
     }
 }
