@@ -66,15 +66,12 @@ void Packer::Prune(Page& page) {
     f = std::move(keep);
 }
 
-bool Packer::Pack(const std::vector<PackRect>& sizes, std::vector<Placement>& out, int& pages, std::string& error,
-                  const std::vector<int>& groups) {
+bool Packer::Pack(const std::vector<PackRect>& sizes, std::vector<Placement>& out, int& pages, std::string& error) {
     out.assign(sizes.size(), Placement{});
     std::vector<size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
-    auto group = [&](size_t i) { return i < groups.size() ? groups[i] : 0; };
-    // By group, then tallest, then widest first: the classic order for MaxRects.
+    // Tallest, then widest first: the classic order for MaxRects.
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (group(a) != group(b)) return group(a) < group(b);
         if (sizes[a].h != sizes[b].h) return sizes[a].h > sizes[b].h;
         return sizes[a].w > sizes[b].w;
     });

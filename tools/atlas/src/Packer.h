@@ -17,11 +17,9 @@ class Packer {
 public:
     Packer(int pageW, int pageH) : pageW_(pageW), pageH_(pageH) {}
     // Places every size (already padded by the caller). Returns false and leaves `error` set if a size
-    // can never fit a page. Order of the result matches the input.
-    // `groups` (optional, one per size) are packed in ascending order, so a low group lands on the first
-    // pages together.
-    bool Pack(const std::vector<PackRect>& sizes, std::vector<Placement>& out, int& pages, std::string& error,
-              const std::vector<int>& groups = {});
+    // can never fit a page. Order of the result matches the input. (Sprites that must share pages are packed
+    // by the caller, one group at a time.)
+    bool Pack(const std::vector<PackRect>& sizes, std::vector<Placement>& out, int& pages, std::string& error);
 
 private:
     struct Page {
