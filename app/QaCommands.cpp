@@ -236,13 +236,8 @@ std::string Screenshot(QaConsole& qa, const Args& a) {
     if (a.size() != 1) return "usage: screenshot FILE";
     engine::GameSession* session = qa.app().session();
     if (!session) return "the game is not running";
-    // One offscreen device for every shot of the run: the atlas pages uploaded for the first stay there.
-    // Never freed: it lives as long as the process.
-    static engine::RenderDevice* device = engine::RenderDevice::CreateSoftware(1080, 1920).release();
+    engine::RenderDevice* device = QaCommands::DrawShot(*session);
     if (!device) return "no software renderer";
-    engine::FrameRenderer renderer(session->engine(), device);
-    renderer.setAutoRender(false);
-    renderer.RenderFrame();
     if (!device->SavePng(a[0])) return "cannot write '" + a[0] + "'";
     return {};
 }
@@ -373,6 +368,17 @@ engine::Rect QaCommands::CanvasRect(engine::GameObject* go) {
         r.y -= origin.y;
     }
     return r;
+}
+
+engine::RenderDevice* QaCommands::DrawShot(engine::GameSession& session) {
+    // One offscreen device for every shot of the run: the atlas pages uploaded for the first stay there.
+    // Never freed: it lives as long as the process.
+    static engine::RenderDevice* device = engine::RenderDevice::CreateSoftware(1080, 1920).release();
+    if (!device) return nullptr;
+    engine::FrameRenderer renderer(session.engine(), device);
+    renderer.setAutoRender(false);
+    renderer.RenderFrame();
+    return device;
 }
 
 void QaCommands::Register() {

@@ -6,6 +6,8 @@
 
 namespace engine {
 class GameObject;
+class GameSession;
+class RenderDevice;
 }
 class QaConsole;
 
@@ -18,4 +20,7 @@ public:
     static engine::GameObject* FindPath(const std::string& path);
     // The object's rectangle in canvas units (pointer space: from the root canvas's lower-left corner).
     static engine::Rect CanvasRect(engine::GameObject* go);
+    // Draws the current frame as a screenshot does (1080 x 1920, software renderer) on the one offscreen
+    // device every shot of the run shares; nullptr when there is no software renderer.
+    static engine::RenderDevice* DrawShot(engine::GameSession& session);
 };

@@ -13,7 +13,6 @@
 #include "engine/core/GameSession.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -54,11 +53,8 @@ std::string Overlaps(QaConsole&, const Args& a, std::string& error) {
     engine::GameObject* one = Need(a[0], error);
     engine::GameObject* other = one ? Need(a[1], error) : nullptr;
     if (!other) return {};
-    const engine::Rect r = QaCommands::CanvasRect(one);
-    const engine::Rect o = QaCommands::CanvasRect(other);
     // Boxes that only touch do not overlap.
-    const bool overlap = r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height;
-    return overlap ? "true" : "false";
+    return QaCommands::CanvasRect(one).Overlaps(QaCommands::CanvasRect(other)) ? "true" : "false";
 }
 
 std::string Shows(QaConsole&, const Args& a, std::string& error) {
@@ -107,15 +103,12 @@ std::string Pixel(QaConsole& qa, const Args& a, std::string& error) {
         error = "the point is off the 1080 x 1920 screen";
         return {};
     }
-    // Drawn as a screenshot is, on an offscreen device kept for the run.
-    static engine::RenderDevice* device = engine::RenderDevice::CreateSoftware(1080, 1920).release();
+    // Drawn as a screenshot is, on the device the run's screenshots share.
+    engine::RenderDevice* device = QaCommands::DrawShot(*session);
     if (!device) {
         error = "no software renderer";
         return {};
     }
-    engine::FrameRenderer renderer(session->engine(), device);
-    renderer.setAutoRender(false);
-    renderer.RenderFrame();
     SDL_Surface* s = device->ReadPixels();
     if (!s) {
         error = "cannot read the frame back";
