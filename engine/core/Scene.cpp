@@ -216,7 +216,7 @@ void Scene::FlushDestroys() {
 void Scene::CollectActiveBehaviours(std::vector<Behaviour*>& out) const {
     // Several passes a frame (one per fixed step) mostly find the same behaviours: walk the tree again
     // only when something that decides them changed.
-    if (runningVersion_ == GameObject::hierarchyVersion() && runningValid_) {
+    if (runningVersion_ == GameObject::hierarchyVersion()) {
         out = running_;
         return;
     }
@@ -231,7 +231,6 @@ void Scene::CollectActiveBehaviours(std::vector<Behaviour*>& out) const {
     ForEachDepthFirst(roots_, true, visit);
     running_ = out;
     runningVersion_ = GameObject::hierarchyVersion();
-    runningValid_ = true;
 }
 
 // Each pass walks a snapshot of the active behaviours, kept in a reused list. A callback may start another

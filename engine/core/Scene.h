@@ -1,5 +1,6 @@
 // The one scene: root objects, lookups by path and tag, the update passes and deferred destruction.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,10 +73,9 @@ private:
     std::vector<Behaviour*>& BeginPass();
     void EndPass(std::vector<Behaviour*>& list);
     std::vector<std::vector<Behaviour*>> passScratch_;
-    // The last walk's result and the hierarchy version it was taken at.
+    // The last walk's result and the hierarchy version it was taken at (none yet: a version never reached).
     mutable std::vector<Behaviour*> running_;
-    mutable uint64_t runningVersion_ = 0;
-    mutable bool runningValid_ = false;
+    mutable uint64_t runningVersion_ = UINT64_MAX;
     size_t passDepth_ = 0;
     Scene* previous_ = nullptr;
 };

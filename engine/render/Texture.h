@@ -50,7 +50,6 @@ public:
     // The clock uses are stamped with (seconds): the renderer sets it to the game's unscaled time each frame
     // it draws or checks, so a scripted run's waits count as a window's seconds do.
     static void SetClock(double seconds) { clock_ = seconds; }
-    static double clock() { return clock_; }
 
     // Pixel size; known once loaded (0 before for a file that was never drawn).
     int width() const { return width_; }
