@@ -36,18 +36,17 @@ void FrameRenderer::RenderFrame(bool present) {
         SpriteAtlas::ReleaseIdlePages(kReleaseAfterSeconds);
         nextReleaseCheck_ = Time::unscaledTime() + 1;
     }
+    const size_t first = FirstVisible();
     // A window loads the art hidden under a full-screen backdrop (the game behind the launch screen) on
     // workers, so it is ready when the backdrop goes.
-    if (!device_->waitsForImages()) {
-        const auto& items = list_.items();
-        for (size_t i = 0, first = FirstVisible(); i < first; ++i) items[i].graphic->Prefetch();
-    }
+    if (!device_->waitsForImages())
+        for (size_t i = 0; i < first; ++i) list_.items()[i].graphic->Prefetch();
     Viewport vp = Viewport::Fit(list_.canvasSize(), device_->width(), device_->height());
     Viewport::SetCurrent(vp);
     if (skipUnchanged_ && present) {
         // A dry pass first: the same calls as the frame on screen mean nothing moved, faded or typed.
         Painter dry(*device_, vp, /*hashOnly=*/true);
-        DrawItems(dry);
+        DrawItems(dry, first);
         uint64_t hash = dry.hash();
         int w = device_->width(), h = device_->height();
         bool same = hash == lastHash_ && w == lastWidth_ && h == lastHeight_ && !forceRedraw_;
@@ -63,7 +62,7 @@ void FrameRenderer::RenderFrame(bool present) {
     }
     device_->Clear(clearColor);
     Painter painter(*device_, vp);
-    DrawItems(painter);
+    DrawItems(painter, first);
     drawCalls_ = painter.drawCalls();
     if (present)
         device_->Present();
@@ -87,11 +86,11 @@ size_t FrameRenderer::FirstVisible() const {
     return 0;
 }
 
-void FrameRenderer::DrawItems(Painter& painter) {
+void FrameRenderer::DrawItems(Painter& painter, size_t first) {
     bool clipped = false;
     Rect clip;
     const auto& items = list_.items();
-    for (size_t i = FirstVisible(); i < items.size(); ++i) {
+    for (size_t i = first; i < items.size(); ++i) {
         const UIDrawItem& item = items[i];
         if (item.clipped != clipped || (item.clipped && !(item.clip == clip))) {
             clipped = item.clipped;

@@ -43,7 +43,8 @@ public:
     static constexpr double kReleaseAfterSeconds = 10;
 
 private:
-    void DrawItems(class Painter& painter);
+    // Draws the items from `first` (FirstVisible, found once a frame) on.
+    void DrawItems(class Painter& painter, size_t first);
     // Index of the first item a frame must draw (0, or the last opaque full-canvas backdrop).
     size_t FirstVisible() const;
     Engine& engine_;
