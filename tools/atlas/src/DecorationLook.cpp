@@ -1,0 +1,58 @@
+// The word tables that turn a decoration's name into a shape and a material.
+#include "DecorationLook.h"
+
+#include <utility>
+
+namespace {
+bool Contains(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+}  // namespace
+
+DecorationLook DecorationLook::FromName(const std::string& name) {
+    DecorationLook look;
+    // The first word that matches wins, so the longer, more exact words come first ("红木" before "木").
+    static const std::pair<const char*, Material> materials[] = {
+        {"松木", Material::Pine},     {"Pine", Material::Pine},         {"竹", Material::Bamboo},
+        {"Bamboo", Material::Bamboo}, {"藤", Material::Rattan},         {"Rattan", Material::Rattan},
+        {"塑料", Material::Plastic},  {"Plastic", Material::Plastic},   {"红木", Material::Rosewood},
+        {"紫檀", Material::Rosewood}, {"Rosewood", Material::Rosewood}, {"Sandalwood", Material::Rosewood},
+        {"玉", Material::Jade},       {"Jade", Material::Jade},         {"大理石", Material::Stone},
+        {"石材", Material::Stone},    {"Marble", Material::Stone},      {"Stone", Material::Stone},
+        {"不锈钢", Material::Steel},  {"Steel", Material::Steel},       {"朱漆", Material::Lacquer},
+        {"Lacquer", Material::Lacquer}, {"鎏金", Material::Gold},       {"帝王", Material::Gold},
+        {"Gilded", Material::Gold},   {"Imperial", Material::Gold},     {"木", Material::Wood},
+        {"Wood", Material::Wood},
+    };
+    for (const auto& [word, m] : materials)
+        if (Contains(name, word)) {
+            look.material = m;
+            break;
+        }
+    // An eight-immortals table is the classic square table for eight.
+    static const std::pair<const char*, LookShape> shapes[] = {
+        {"方", LookShape::Square},       {"八仙", LookShape::Square},     {"Square", LookShape::Square},
+        {"Eight Immortals", LookShape::Square}, {"圆", LookShape::Round}, {"Round", LookShape::Round},
+    };
+    for (const auto& [word, s] : shapes)
+        if (Contains(name, word)) {
+            look.shape = s;
+            break;
+        }
+    return look;
+}
+
+Palette::Scheme DecorationLook::SchemeOf(Material m) {
+    switch (m) {
+        case Material::Pine: return Palette::Chain(1);
+        case Material::Wood: return Palette::Chain(2);
+        case Material::Bamboo: return {Color::Hex(0xd9c77a), Color::Hex(0x8fa34a), Color::Hex(0xfff1d6)};
+        case Material::Rattan: return {Color::Hex(0xd8b27a), Color::Hex(0xa47a45), Color::Hex(0xfff1d6)};
+        case Material::Plastic: return {Color::Hex(0x5b8fc9), Color::Hex(0x3d6fa8), Color::Hex(0xfffaf0)};
+        case Material::Rosewood: return Palette::Chain(7);
+        case Material::Jade: return Palette::Chain(9);
+        case Material::Stone: return {Color::Hex(0xd8d4cc), Color::Hex(0x9a948a), Color::Hex(0xfffaf0)};
+        case Material::Steel: return {Color::Hex(0xc9ced1), Color::Hex(0x8d969b), Color::Hex(0xfffaf0)};
+        case Material::Lacquer: return Palette::Chain(6);
+        case Material::Gold: return Palette::Chain(10);
+    }
+    return Palette::Chain(1);
+}
