@@ -12,6 +12,7 @@
 #include "game/economy/packs/PanelAdGet.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -94,6 +95,7 @@ void PanelDish::UpgradeSuccess() {
     if (!dish_ || dish_->IsMax()) return;
     RaiseLevel(dish_);
     ShowUpdate();
+    if (engine::Image* i = dishIcon.get()) EarnFx::Celebrate(i->gameObject());
     if (DishItem* row = item_.get(); row && row->dish() == dish_) row->ShowUpdate();
 }
 

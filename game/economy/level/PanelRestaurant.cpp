@@ -17,6 +17,7 @@
 #include "game/sim/Tips.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -112,6 +113,7 @@ engine::Routine PanelRestaurant::UpgradeSequence() {
     r->SetLevel(level);
     upgrading_ = false;
     ShowUpdate();
+    if (engine::Image* icon = levelIcon.get()) EarnFx::Celebrate(icon->gameObject(), EarnFx::kMaxSparkles);
     EconomyHooks& hooks = EconomyHooks::Get();
     hooks.ShowHomeLevel(level);
     hooks.RedPointUpdate(EconomyRedPoint::Task);

@@ -10,6 +10,7 @@
 #include "game/economy/dishes/Dish.h"
 #include "game/economy/packs/PanelAdGet.h"
 #include "game/economy/shop/PanelShop.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -93,6 +94,7 @@ void ShopItem::BuySuccess() {
     dish_->SetLevel(0);
     ShowState();
     GrantDish(dish_);
+    if (engine::Image* i = dishIcon.get()) EarnFx::Celebrate(i->gameObject());
 }
 
 void ShopItem::GrantDish(DishHindle* dish) {
