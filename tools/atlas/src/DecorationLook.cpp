@@ -37,6 +37,7 @@ DecorationLook DecorationLook::FromName(const std::string& name) {
             look.shape = s;
             break;
         }
+    look.folding = Contains(name, "折叠") || Contains(name, "Folding");
     return look;
 }
 

@@ -12,6 +12,7 @@ enum class Material { Pine, Wood, Bamboo, Rattan, Plastic, Rosewood, Jade, Stone
 struct DecorationLook {
     LookShape shape = LookShape::Any;
     std::optional<Material> material;
+    bool folding = false;  // 折叠 / Folding: thin crossed steel legs
 
     // Reads the name (Chinese or English): "松木方桌" is square pine, "八仙桌" square, "玉石餐桌" jade.
     static DecorationLook FromName(const std::string& name);

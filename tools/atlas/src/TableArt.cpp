@@ -36,7 +36,15 @@ void TableArt::CommonTable(Painter& p, int n, const DecorationLook& look) {
     const auto s = look.Scheme(n);
     const double W = p.W(), H = p.H();
     const bool round = RoundTop(n, look);
-    Legs(p, 30, W - 30, H * 0.45, H - 6, s.accent);
+    if (look.folding) {
+        // A folding table stands on two crossed steel frames.
+        for (double x : {34.0, W - 34}) {
+            p.OutlineLine(x - 14, H * 0.45, x + 14, H - 6, Palette::Steel, 4);
+            p.OutlineLine(x + 14, H * 0.45, x - 14, H - 6, Palette::Steel, 4);
+        }
+    } else {
+        Legs(p, 30, W - 30, H * 0.45, H - 6, s.accent);
+    }
     if (round) {
         p.Ellipse(W / 2, H * 0.5, W / 2 - 6, 22);
         p.Shape(s.base.Darker(0.18));
