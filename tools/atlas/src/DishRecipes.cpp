@@ -99,8 +99,11 @@ std::map<std::string, Rec> Make() {
         Plate(p, kSichuan);
         for (int i = 0; i < 14; ++i) {
             const double x = 42 + (i * 29) % 76, y = 56 + (i * 17) % 26;
-            p.Arc(x, y, 12 + (i % 3) * 4, 190 + (i * 23) % 60, 330 + (i * 13) % 40);
-            p.Stroke(Color::Hex(0xe9dcc0), 2.2);
+            const double r = 12 + (i % 3) * 4, a0 = 190 + (i * 23) % 60, a1 = 330 + (i * 13) % 40;
+            p.Arc(x, y, r, a0, a1);
+            p.Stroke(Palette::Outline.WithAlpha(0.7), 4);
+            p.Arc(x, y, r, a0, a1);
+            p.Stroke(Color::Hex(0xf3e6c8), 2.2);
         }
         D::Dots(p, 80, 66, 34, 14, 26, 2.8, kBraise, 1);
         D::Scallion(p, 80, 62, 26, 8, 1);
@@ -443,10 +446,10 @@ std::map<std::string, Rec> Make() {
         D::Dots(p, 80, 56, 28, 7, 5, 1.8, Palette::Red, 17);
     };
     m["my_xj"] = [](Painter& p) {  // crystal shrimp dumplings in a steamer
-        D::Steamer(p, 80, 60, 66, 30, Palette::Cream);
+        D::Steamer(p, 80, 60, 66, 30, Palette::LeafGreen.Lighter(0.35));  // on a lotus leaf
         for (int i = 0; i < 4; ++i) {
             const double x = 52 + (i % 2) * 40 + (i / 2) * 8 - 4, y = 60 + (i / 2) * 12 - 4;
-            Dumpling(p, x, y, 15, Color::Hex(0xf3ece0), Color::Hex(0xf08a70));
+            Dumpling(p, x, y, 15, Color::Hex(0xf7f1e8), Color::Hex(0xf07a5a));
         }
         D::Steam(p, 80, 36, 20);
     };
@@ -460,16 +463,18 @@ std::map<std::string, Rec> Make() {
         }
         D::Dip(p, 134, 92, 15, Palette::Green.Lighter(0.2));
     };
-    m["my_fttq"] = [](Painter& p) {  // a sealed porcelain jar of treasures, steaming
-        Jar(p, 80, 114, 90, 78, Color::Hex(0xf4efe4), Palette::Blue);
-        for (int i = 0; i < 3; ++i) {
-            p.Arc(80, 84, 12 + i * 8, 200, 340);
-            p.Stroke(Palette::Blue, 2.5);
+    m["my_fttq"] = [](Painter& p) {  // a porcelain jar of treasures, sealed with a lotus leaf and red string
+        D::Plate(p, 80, 108, 52, 8, kCanton);
+        Jar(p, 80, 108, 84, 76, Color::Hex(0xf4efe4), Palette::LeafGreen);
+        for (double y : {60.0, 96.0}) p.Line(50, y, 110, y, Palette::Blue, 3);
+        for (int i = 0; i < 4; ++i) {
+            p.Arc(62 + i * 12, 78, 6, 180, 360);
+            p.Stroke(Palette::Blue, 2);
         }
-        p.Line(60, 44, 100, 44, Palette::Red, 3);
-        p.Circle(80, 98, 6);
-        p.Shape(Palette::Gold, 0.6);
-        D::Steam(p, 80, 30, 20);
+        p.Line(56, 40, 104, 40, Palette::Red, 3);
+        p.Circle(80, 40, 4);
+        p.Shape(Palette::Red, 0.6);
+        D::Steam(p, 80, 26, 16);
     };
     // Hunan
     m["x_zjd"] = [](Painter& p) {  // silky steamed egg with soy and scallion
