@@ -131,6 +131,23 @@ TEST(DecorationLook, ShapeAndMaterialWordsOfTheNames) {
     }
 }
 
+// Furniture takes the chain place whose colours are the named material, unless another decoration of the
+// chain is drawn there; an empty place in the chain claims nothing.
+TEST(DecorationLook, ChainPlacesFollowTheMaterialWords) {
+    struct Case {
+        std::vector<std::string> names;
+        bool kitchen;
+        std::vector<int> places;
+    };
+    const Case cases[] = {
+        {{"简易柜台", "木质吧台", "红木吧台", "石材吧台", "鎏金吧台", "", "", "", "", ""}, false, {1, 2, 7, 4, 10, 6, 7, 8, 9, 10}},
+        {{"木砧板", "切配台", "不锈钢切配台", "大理石案板", "名厨切配台"}, true, {1, 2, 3, 4, 5}},  // 2 and 5 are held
+        {{"旧料理台", "蒸笼架", "不锈钢料理台", "多功能料理台"}, true, {1, 2, 5, 4}},
+        {{"不锈钢传菜台", "红木甲", "红木乙"}, false, {1, 7, 3}},  // no steel place in the hall; the first rosewood wins
+    };
+    for (const auto& k : cases) EXPECT_EQ(DecorationLook::ChainPlaces(k.names, k.kitchen), k.places) << k.names[0];
+}
+
 // Every hall table of the data is drawn as its name says: a square table has corners, a round one has
 // none, and the top is in the named material's colour.
 TEST(DecorationLook, TablePicturesFollowTheirNames) {

@@ -7,6 +7,7 @@
 
 #include "CharacterArt.h"
 #include "DecorationArt.h"
+#include "DecorationLook.h"
 #include "DishArt.h"
 #include "FarmArt.h"
 #include "FixedArt.h"
@@ -80,6 +81,13 @@ void ArtRecipes::AddFromData(SpriteCatalog& c, const GameData& d, std::vector<st
                                std::to_string(part.room) + " (" + part.part + ") has no room picture; skipped");
             continue;
         }
+        // Furniture pieces wear the chain place of the material their name gives (tables read their names
+        // themselves; walls and floors keep their places, whose patterns differ).
+        std::vector<std::string> names;
+        for (const auto& id : part.decorationes)
+            names.push_back(id.empty() || !d.FindDecoration(id) ? "" : d.FindDecoration(id)->name);
+        const bool byMaterial = slot->kind == SlotKind::Piece && slot->family != "wall" && slot->family != "floor";
+        const std::vector<int> places = DecorationLook::ChainPlaces(names, slot->room == 2);
         for (size_t i = 0; i < part.decorationes.size(); ++i) {
             const std::string& id = part.decorationes[i];
             if (id.empty()) continue;
@@ -93,7 +101,7 @@ void ArtRecipes::AddFromData(SpriteCatalog& c, const GameData& d, std::vector<st
                 unknown.push_back("Decoration.json: decoration '" + id + "' has an empty icon");
                 continue;
             }
-            DecorationArt::Add(c, *slot, static_cast<int>(i) + 1, dec->icon, dec->name);
+            DecorationArt::Add(c, *slot, byMaterial ? places[i] : static_cast<int>(i) + 1, dec->icon, dec->name);
             placed.insert(id);
         }
     }

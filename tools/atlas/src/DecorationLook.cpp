@@ -41,6 +41,47 @@ DecorationLook DecorationLook::FromName(const std::string& name) {
     return look;
 }
 
+std::vector<int> DecorationLook::ChainPlaces(const std::vector<std::string>& names, bool kitchen) {
+    auto placeOf = [kitchen](Material m) -> int {
+        switch (m) {
+            case Material::Pine: return 1;
+            case Material::Wood: return 2;
+            case Material::Lacquer: return 6;
+            case Material::Rosewood: return 7;
+            case Material::Jade: return 9;
+            case Material::Gold: return 10;
+            case Material::Steel: return kitchen ? 5 : 0;
+            default: return 0;  // no chain place wears it
+        }
+    };
+    const int count = static_cast<int>(names.size());
+    std::vector<int> places(names.size());
+    std::vector<bool> taken(11 + names.size(), false);
+    for (int i = 0; i < count; ++i) places[static_cast<size_t>(i)] = i + 1;
+    // Wanted places, in chain order; a place another decoration keeps or has already claimed stays unused.
+    std::vector<int> wanted(names.size(), 0);
+    for (int i = 0; i < count; ++i) {
+        const DecorationLook look = FromName(names[static_cast<size_t>(i)]);
+        if (look.material) wanted[static_cast<size_t>(i)] = placeOf(*look.material);
+    }
+    // An empty place in the chain (no decoration there) claims nothing.
+    for (int i = 0; i < count; ++i)
+        if (!names[static_cast<size_t>(i)].empty() &&
+            (wanted[static_cast<size_t>(i)] == 0 || wanted[static_cast<size_t>(i)] == i + 1))
+            taken[static_cast<size_t>(i + 1)] = true;
+    for (int i = 0; i < count; ++i) {
+        const int w = wanted[static_cast<size_t>(i)];
+        if (w == 0 || w == i + 1) continue;
+        if (!taken[static_cast<size_t>(w)]) {
+            places[static_cast<size_t>(i)] = w;
+            taken[static_cast<size_t>(w)] = true;
+        } else {
+            taken[static_cast<size_t>(i + 1)] = true;
+        }
+    }
+    return places;
+}
+
 Palette::Scheme DecorationLook::SchemeOf(Material m) {
     switch (m) {
         case Material::Pine: return Palette::Chain(1);
