@@ -48,17 +48,17 @@ void PanelSetting::OnOpen() {
     if (sound)
         soundId_ = sound->onValueChanged.Add([](bool on) {
             if (ScriptMain* m = ScriptMain::Inst()) m->SetMute(!on);
-            PlaySound::Play(PlaySound::kGameID, "button");
+            PlaySound::Play(PlaySound::Source::Game, "button");
         });
     if (music)
         musicId_ = music->onValueChanged.Add([](bool on) {
             if (ScriptMain* m = ScriptMain::Inst()) m->SetMuteSound(!on);
-            PlaySound::Play(PlaySound::kGameID, "button");
+            PlaySound::Play(PlaySound::Source::Game, "button");
         });
     if (vibrate)
         vibrateId_ = vibrate->onValueChanged.Add([](bool on) {
             if (ScriptMain* m = ScriptMain::Inst()) m->SetVibrate(on);
-            PlaySound::Play(PlaySound::kGameID, "button");
+            PlaySound::Play(PlaySound::Source::Game, "button");
         });
     languageId_ = AddOnClickListener("Language", [this] { Btn_Language(); });
     confirmId_ = AddOnClickListener("Confirm", [this] { Btn_Confirm(); });

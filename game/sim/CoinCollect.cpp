@@ -68,7 +68,7 @@ std::vector<engine::GameObject*> CoinCollect::Holders() const {
 
 void CoinCollect::BoombToCollect(int count, Currency currency, std::function<void()> onComplete) {
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
-    PlaySound::Play(PlaySound::kCoinGameID, "coin", false, 0.5f);
+    PlaySound::Play(PlaySound::Source::Coin, "coin", false, 0.5f);
     engine::GameObject* holder = gameObject()->CreateChild("parent");
     holder->rect().localScale = {1, 1, 1};
     holder->rect().anchoredPosition = {1, 1, 1};

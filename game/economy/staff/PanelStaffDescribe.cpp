@@ -215,7 +215,7 @@ void PanelStaffDescribe::UpgradeSuccess() {
     model->CountScore();
     EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Level);
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
-    PlaySound::Play(PlaySound::kGameID, "ygupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "ygupgrade");
 }
 
 }  // namespace game

@@ -66,7 +66,7 @@ void Caishen::OnCruise() {
     disappearTimer = -1;
     hasClick = false;
     WalkTo(0);
-    PlaySound::Play(1, "2bg", true, 1);
+    PlaySound::Play(PlaySound::Source::Game, "2bg", true, 1);
     if (auto& show = StaffHooks::Get().showButton) show("caishen");
 }
 
@@ -126,7 +126,7 @@ void Caishen::OnDisappear() {
     gameObject()->SetActive(false);
     rect().anchoredPosition = initPos;
     disappearTimer = -1;
-    PlaySound::Play(1, "bg", true, 1);
+    PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);
     if (auto& close = StaffHooks::Get().closeButton) close("caishen");
     if (!hasClick) return;
     PlayerInfo& player = PlayerInfo::Inst();
