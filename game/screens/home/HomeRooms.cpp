@@ -47,6 +47,8 @@ void FocusVisitor(PanelHome::RoomBtn btn) {
         HomeNav::FocusHall(visitor->gameObject()->rect().anchoredPosition.x);
     else
         HomeNav::ShowRoom(Room::HouseIn);
+    // He walks on: the view stays with him for the rest of his stay, so he can be tapped all along.
+    if (auto* god = dynamic_cast<Caishen*>(visitor)) god->FollowWithCamera(HomeNav::kFocusSeconds);
 }
 
 void RefreshKitchenTip() {
