@@ -7,6 +7,7 @@
 #include "game/economy/RewardPopAnim.h"
 #include "game/economy/UiLinks.h"
 #include "game/economy/signin/SignIn.h"
+#include "game/sim/Tips.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -59,6 +60,7 @@ void PanelSignIn::OnGet(const std::string& cloth) {
         img->SetNativeSize();
     }
     GetObject("PanelGet")->SetActive(true);
+    if (Tips* tips = Tips::Inst()) tips->KeepClearOf(GetObject("PanelGet")->FindChild("StaffObj"));
 }
 
 void PanelSignIn::EnterAnim(UIWindowBase* ui, const UICallBack& callBack, const UIArgs& objs) {

@@ -21,6 +21,7 @@
 #include "game/platform/analytics/SDK_GA_Manager.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/Timer.h"
+#include "game/sim/Tips.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -203,6 +204,8 @@ void PanelStaffDescribe::UpgradeSuccess() {
         EconomyHooks::Get().OnStaffUnlock(s.data.id);
         SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::Staff_Unlock, params);
         GetObject("PanelGet")->SetActive(true);
+        // A tip that comes with the hire (a task done) floats over the pop-up, not on it.
+        if (Tips* tips = Tips::Inst()) tips->KeepClearOf(GetObject("PanelGet")->FindChild("Box"));
         StaffSprites::SetImage(GetObject("GetCloth"), s.data.defaultCloth, true);
         s.SetLevel(0);
         model->UpdateStffTypeNum();
