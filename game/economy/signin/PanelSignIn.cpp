@@ -7,8 +7,8 @@
 #include "game/economy/RewardPopAnim.h"
 #include "game/economy/UiLinks.h"
 #include "game/economy/signin/SignIn.h"
-#include "game/sim/Tips.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/Tips.h"
 
 namespace game {
 

@@ -21,8 +21,8 @@
 #include "game/platform/analytics/SDK_GA_Manager.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/Timer.h"
-#include "game/sim/Tips.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/Tips.h"
 
 namespace game {
 
