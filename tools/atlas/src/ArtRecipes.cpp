@@ -13,6 +13,7 @@
 #include "NameRules.h"
 #include "RoomArt.h"
 #include "RoomPieces.h"
+#include "RoomProps.h"
 #include "UiArt.h"
 
 namespace {
@@ -58,6 +59,7 @@ void ArtRecipes::Build(SpriteCatalog& c, const GameData& defaults, const GameDat
 
     RoomArt::Add(c);
     RoomPieces::Add(c);
+    RoomProps::Add(c);
     UiArt::Add(c);
     FixedArt::Add(c, tiers, types);
     MiniGameArt::Add(c);
