@@ -11,7 +11,6 @@ import subprocess
 import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-GAME = os.path.join(ROOT, "build", "app", "lantern-kitchen")
 DATA = os.path.join(ROOT, "build", "res", "Data", "CH")
 ROOMS = {0: "OutDoor", 1: "HouseIn", 2: "kitchen"}
 
@@ -32,8 +31,9 @@ def late_profile():
         rows.append(f"pref set-text Decoration{ROOMS[part['room']]}{part['part']} {chain[-1]}")
     for s in load("Staff"):
         rows.append(f"pref set-int Staff_Level{s['id']} 3")
-        rows.append(f"pref set-text Staff_Cloth{s['id']} {s['cloth']}")
-        rows.append(f"pref set-int Cloth_{s['cloth']} 1")
+        if s.get("cloth"):
+            rows.append(f"pref set-text Staff_Cloth{s['id']} {s['cloth']}")
+            rows.append(f"pref set-int Cloth_{s['cloth']} 1")
     for k in range(8):
         rows.append(f"pref set-int Seed_Num{k} 5")
     return rows
@@ -46,7 +46,7 @@ def screens(out, tag):
         "street": ["room OutDoor", "wait 6", s("street")],
         "kitchen": ["room kitchen", "wait 3", s("kitchen")],
         "yard": ["room Backyard", "wait 3", s("yard")],
-        "bill": ["room HouseIn", "wait 40", "serve 0", "wait 1", "serve 0", "wait 25", "serve 0", "wait 1", s("bill"), "close PanelBill"],
+        "bill": ["room HouseIn", "wait 30", "serve 0", "wait 20", "serve 0", "wait 40", "poke bill HouseIn 0", "frames 20", s("bill"), "close PanelBill"],
         "task": ["open PanelTask", "frames 20", s("task"), "close PanelTask"],
         "offline": ["pause", "wait 5400", "resume", "frames 20", s("offline"), "close PanelOffline"],
         "adget": ["open PanelAdGet", "frames 20", s("adget"), "close PanelAdGet"],
@@ -62,6 +62,7 @@ def main():
     ap.add_argument("--only", default="")
     ap.add_argument("--stages", default="early,late")
     ap.add_argument("--langs", default="0,1")
+    ap.add_argument("--build", default=os.path.join(ROOT, "build"), help="a build folder (app/ and res/)")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     only = [x for x in args.only.split(",") if x]
@@ -74,6 +75,8 @@ def main():
                 rows += late_profile()
             rows += ["restart", "wait 4"]
             for name, cmds in screens(args.out, tag).items():
+                if stage == "late" and name == "bill":
+                    continue  # the cashier settles every table: no bill for the player to open
                 if not only or name in only:
                     rows += cmds
             rows.append("quit")
@@ -81,7 +84,7 @@ def main():
                 script = os.path.join(prof, "shots.qa")
                 with open(script, "w", encoding="utf-8") as f:
                     f.write("\n".join(rows) + "\n")
-                r = subprocess.run([GAME, "--headless", "--profile", os.path.join(prof, "p"), "--script", script,
+                r = subprocess.run([os.path.join(args.build, "app", "lantern-kitchen"), "--headless", "--profile", os.path.join(prof, "p"), "--script", script,
                                     "--clock", "2025-03-05T10:00:00"], capture_output=True, text=True)
                 print(tag, "rc", r.returncode, (r.stdout + r.stderr).strip().splitlines()[-3:] if r.returncode else "")
 
