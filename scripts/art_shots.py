@@ -50,9 +50,10 @@ def screens(out, tag):
         "task": ["open PanelTask", "frames 20", s("task"), "close PanelTask"],
         "offline": ["pause", "wait 5400", "resume", "frames 20", s("offline"), "close PanelOffline"],
         "adget": ["open PanelAdGet", "frames 20", s("adget"), "close PanelAdGet"],
-        "cloth": ["open PanelStaffCloth", "frames 20", s("cloth"), "close PanelStaffCloth"],
-        "maze": ["open PanelMaze", "frames 30", s("maze"), "close PanelMaze"],
-        "seed": ["open PanelSeedStore", "frames 20", s("seed"), "close PanelSeedStore"],
+        "maze": ["deal 20000 coin", "open PanelMaze", "frames 30", "tap PanelMaze/PanelBuy/Box/Buy", "frames 30", s("maze"), "close PanelMaze"],
+        "cloth": ["open PanelStaff", "frames 10", "tap PanelStaff/Panel/List/Content/fwy_xm", "frames 10", "tap PanelStaffDescribe/Panel/Cloth", "frames 20", s("cloth"), "close PanelStaffCloth",
+                  "close PanelStaffDescribe", "close PanelStaff"],
+        "seed": ["room Backyard", "visit seed", "wait 12", "poke visitor seed", "frames 20", s("seed"), "close PanelSeedStore"],
     }
 
 
@@ -77,6 +78,8 @@ def main():
             for name, cmds in screens(args.out, tag).items():
                 if stage == "late" and name == "bill":
                     continue  # the cashier settles every table: no bill for the player to open
+                if stage == "early" and name in ("cloth", "seed"):
+                    continue  # nobody to dress and no backyard yet
                 if not only or name in only:
                     rows += cmds
             rows.append("quit")
