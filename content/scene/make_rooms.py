@@ -267,7 +267,7 @@ def hall():
                  image("Scroll0", 2620, 640, "hall_scroll"), image("Scroll1", 330, 700, "hall_scroll")]
     fittings += [image(f"Plant{i}", x, 150, "hall_plant") for i, x in enumerate((1105, 1765, 2425))]
     fittings += [image("PlantDoor", 330, -330, "hall_plant"), image("PlantPass", 3100, -60, "hall_plant"),
-                 image("MenuBoard", 700, 120, "hall_menuBoard"), image("TeaCart", 3080, -250, "hall_teaCart")]
+                 image("MenuBoard", 300, -150, "hall_menuBoard"), image("TeaCart", 3080, -250, "hall_teaCart")]
     floor_detail = [image(f"Light{i}", x, -60, "hall_lightPool", size=(420, 150)) for i, x in enumerate((880, 1435, 2095))]
     floor_detail += [image(f"Rug{r}{i}", x, y + 10, "hall_rug")
                      for r, y in enumerate((MID_Y, FRONT_Y)) for i, x in enumerate(TI_X)]

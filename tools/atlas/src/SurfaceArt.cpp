@@ -1,6 +1,7 @@
 // Wallpaper, tiles, brick facades and floor patterns.
 #include "SurfaceArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,7 +117,8 @@ void SurfaceArt::Floor(Painter& p, int room, int n) {
     if (room == 2) {
         // Kitchen: large sandy quarry tiles, each a shade apart, with small dark inserts where four meet, so
         // the floor reads as worn stone rather than a board game.
-        const Color tile = Palette::Paper.Mix(Palette::Brick, 0.22).Mix(s.base, 0.12);
+        // Later floors take more of their scheme's colour, so a richer kitchen still shows it.
+        const Color tile = Palette::Paper.Mix(Palette::Brick, 0.22).Mix(s.base, 0.1 + 0.05 * std::min(n - 1, 6));
         p.Rect(0, 0, W, H);
         p.Fill(tile.Darker(0.16));
         static const double shade[9] = {0, 0.04, -0.03, 0.02, -0.05, 0.03, -0.02, 0.05, 0};
