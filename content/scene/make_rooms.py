@@ -261,16 +261,16 @@ def hall():
     fittings += [image(f"Pillar{i}", x, wall_y, "hall_pillar") for i, x in enumerate((1105, 1765, 2425))]
     fittings += [image(f"Lantern{i}", 300 + 440 * i, 838, "hall_lantern") for i in range(7)]
     # Fixed props around the slots: lamps on the pillars, shelves over the bar and the pass, plants between
-    # the back tables, a menu board by the door, a tea cart by the kitchen, and light from the windows.
+    # the back tables, a menu board by the door, a tea cart by the kitchen.
     fittings += [image(f"Sconce{i}", x, 430, "hall_sconce") for i, x in enumerate((1105, 1765, 2425))]
     fittings += [image("ShelfBar", 520, 360, "hall_shelf"), image("ShelfPass", 2880, 330, "hall_shelf"),
                  image("Scroll0", 2620, 640, "hall_scroll"), image("Scroll1", 330, 700, "hall_scroll")]
     fittings += [image(f"Plant{i}", x, 150, "hall_plant") for i, x in enumerate((1105, 1765, 2425))]
     fittings += [image("PlantDoor", 330, -330, "hall_plant"), image("PlantPass", 3100, -60, "hall_plant"),
                  image("MenuBoard", 300, -150, "hall_menuBoard"), image("TeaCart", 3080, -250, "hall_teaCart")]
-    floor_detail = [image(f"Light{i}", x, -60, "hall_lightPool", size=(420, 150)) for i, x in enumerate((880, 1435, 2095))]
-    floor_detail += [image(f"Rug{r}{i}", x, y + 10, "hall_rug")
-                     for r, y in enumerate((MID_Y, FRONT_Y)) for i, x in enumerate(TI_X)]
+    # Rugs under the middle row only: the front row sits under the task bar, and every rug is a large area
+    # the busy hall fills again each frame.
+    floor_detail = [image(f"Rug{i}", x, MID_Y + 10, "hall_rug") for i, x in enumerate(TI_X)]
     decor = [
         ornament("Wall", 0, wall_y, "hall_wall_1", tile=(W, 780 - 130), upgrade_at=(0, 0)),
         ornament("Floor", 0, -960, "hall_floor_1", tile=(W, 960 + wall_y), upgrade_at=(0, 0)),

@@ -80,22 +80,22 @@ void Flowers(Painter& p, double x0, double y0, double w, int n, uint32_t seed) {
 void HallProps(SpriteCatalog& c) {
     // A woven rug in wood and cream with a red border: lies under a row of tables, or warms the floor where
     // none stand yet. Kept quiet so the guests and tables stay what the eye finds first.
-    c.Add(Prop("hall_rug", 520, 190, 0.5, 0.5, [](Painter& p) {
+    c.Add(Prop("hall_rug", 420, 140, 0.5, 0.5, [](Painter& p) {
         const Color field = Palette::Paper.Mix(Palette::LightWood, 0.35);
-        p.RoundRect(6, 6, 508, 178, 26);
+        p.RoundRect(6, 6, 408, 128, 22);
         p.Shape(Palette::Red.Mix(Palette::Wood, 0.45), 0.8);
-        p.RoundRect(22, 20, 476, 150, 18);
+        p.RoundRect(18, 16, 384, 108, 14);
         p.Fill(field);
-        for (double y = 34; y < 160; y += 14) p.Line(30, y, 490, y, field.Darker(0.05), 3);
-        p.RoundRect(36, 32, 448, 126, 12);
+        for (double y = 28; y < 118; y += 14) p.Line(26, y, 394, y, field.Darker(0.05), 3);
+        p.RoundRect(30, 26, 360, 88, 10);
         p.Stroke(Palette::Wood.WithAlpha(0.55), 3);
-        for (double x = 72; x < 460; x += 64) {
-            p.Poly({{x, 95}, {x + 10, 85}, {x + 20, 95}, {x + 10, 105}});
+        for (double x = 60; x < 370; x += 50) {
+            p.Poly({{x, 70}, {x + 10, 60}, {x + 20, 70}, {x + 10, 80}});
             p.Fill(Palette::Red.Mix(Palette::Wood, 0.4).WithAlpha(0.6));
         }
-        for (double x = 14; x < 510; x += 16) {
+        for (double x = 14; x < 410; x += 16) {
             p.Line(x, 2, x, 8, Palette::Paper.Darker(0.1), 2);
-            p.Line(x, 182, x, 188, Palette::Paper.Darker(0.1), 2);
+            p.Line(x, 132, x, 138, Palette::Paper.Darker(0.1), 2);
         }
     }));
     // A potted bamboo for corners and the ends of rows.
@@ -152,14 +152,14 @@ void HallProps(SpriteCatalog& c) {
         p.RoundRect(14, 222, 92, 12, 5);
         p.Shape(Palette::DarkWood);
     }));
-    // A wall lamp and the warm light it throws on the wall.
-    c.Add(Prop("hall_sconce", 160, 160, 0.5, 0.5, [](Painter& p) {
-        Glow(p, 80, 80, 78, 78, Palette::LightGold, 0.55);
-        p.RoundRect(70, 100, 20, 30, 4);
+    // A wall lamp and a little warm light round it.
+    c.Add(Prop("hall_sconce", 100, 110, 0.5, 0.5, [](Painter& p) {
+        Glow(p, 50, 52, 48, 48, Palette::LightGold, 0.5);
+        p.RoundRect(40, 70, 20, 30, 4);
         p.Shape(Palette::DarkWood);
-        p.Poly({{58, 100}, {102, 100}, {94, 56}, {66, 56}});
+        p.Poly({{28, 70}, {72, 70}, {64, 26}, {36, 26}});
         p.Shape(Palette::LightGold.Mix(Palette::Cream, 0.4));
-        p.Line(80, 56, 80, 100, Palette::Gold, 2);
+        p.Line(50, 26, 50, 70, Palette::Gold, 2);
     }, 2.5));
     // Light falling through a window onto the floor. Soft all over, so it is stored at a quarter of the size
     // the room shows it at (420 x 150).
