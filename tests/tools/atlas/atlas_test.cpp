@@ -363,6 +363,11 @@ TEST(AtlasBuild, PageGroupsFollowWhatShowsTogether) {
         {"thief_walk_1", "visitors"},
         {"crop_3_life_2", "yard"},
         {"street_roof", "street"},
+        {"hall_rug", "hall_1"},            // the rooms' fixed props show with the first looks
+        {"kitchen_prepTable", "kitchen_1"},
+        {"street_lion", "street"},
+        {"yard_well", "yard"},
+        {"win_receipt", "win"},            // window pictures stay off the launch screen's page
         {"newthing_7", "newthing"},
     };
     for (const auto& [name, group] : cases) EXPECT_EQ(PageGroupOf(name), group) << name;

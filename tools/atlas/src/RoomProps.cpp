@@ -161,11 +161,6 @@ void HallProps(SpriteCatalog& c) {
         p.Shape(Palette::LightGold.Mix(Palette::Cream, 0.4));
         p.Line(50, 26, 50, 70, Palette::Gold, 2);
     }, 2.5));
-    // Light falling through a window onto the floor. Soft all over, so it is stored at a quarter of the size
-    // the room shows it at (420 x 150).
-    c.Add(Prop("hall_lightPool", 105, 38, 0.5, 0.5, [](Painter& p) {
-        Glow(p, 52.5, 19, 51, 18, Palette::LightGold.Lighter(0.3), 0.5);
-    }, 0));
     // A tea cart by the bar: kettle, cups and a stack of steamers.
     c.Add(Prop("hall_teaCart", 190, 170, 0.5, 0, [](Painter& p) {
         p.RoundRect(14, 70, 162, 14, 4);
