@@ -357,7 +357,7 @@ TEST(AtlasBuild, PageGroupsFollowWhatShowsTogether) {
         {"mg_maze_entrance", "out_1"},
         {"mg_maze_wall", "minigames"},
         {"cloth_fwy_al_1_walk_2", "cloth_fwy_al_1"},
-        {"cloth_fwy_al_1", "cloth_fwy_al_1"},
+        {"cloth_fwy_al_1", "cloth_icons"},  // the full picture shows in windows, with the icons
         {"cloth_fwy_dz_2_icon", "cloth_icons"},
         {"guest_auntie_eatD_0", "guests"},
         {"thief_walk_1", "visitors"},
