@@ -46,7 +46,7 @@ def screens(out, tag):
         "street": ["room OutDoor", "wait 6", s("street")],
         "kitchen": ["room kitchen", "wait 3", s("kitchen")],
         "yard": ["room Backyard", "wait 3", s("yard")],
-        "bill": ["room HouseIn", "wait 30", "serve 0", "wait 20", "serve 0", "wait 40", "poke bill HouseIn 0", "frames 20", s("bill"), "close PanelBill"],
+        "bill": ["room HouseIn", "wait 30", "serve 0", "wait 60", "serve 0", "wait 60", "poke bill HouseIn 0", "frames 20", s("bill"), "close PanelBill"],
         "task": ["open PanelTask", "frames 20", s("task"), "close PanelTask"],
         "offline": ["pause", "wait 5400", "resume", "frames 20", s("offline"), "close PanelOffline"],
         "adget": ["open PanelAdGet", "frames 20", s("adget"), "close PanelAdGet"],
