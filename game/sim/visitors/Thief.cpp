@@ -15,6 +15,7 @@
 #include "game/sim/visitors/BackyardVisitors.h"
 #include "game/sim/visitors/FarmAccess.h"
 #include "game/ui/Timer.h"
+#include "game/sim/rooms/TapTargets.h"
 
 namespace game {
 
@@ -61,6 +62,7 @@ void Thief::Awake() {
     button->onClick.Add([self] {
         if (self) self->Btn_Click();
     });
+    TapTargets::Mark(gameObject(), TapTargets::kPerson);
 }
 
 bool Thief::IsShow() const { return gameObject()->activeSelf(); }
