@@ -1,5 +1,6 @@
 // QA rows about the scene as a whole: how many objects live in it, a late-game furnishing, and whether the
 // things in the visible room that ask for a tap can be tapped where they are drawn.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,18 +28,47 @@
 #include "game/sim/visitors/Caishen.h"
 #include "game/sim/visitors/SaleMan.h"
 #include "game/sim/visitors/Thief.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
 using Args = QaConsole::Args;
 
+size_t LiveObjects(QaConsole& qa) {
+    engine::GameSession* s = qa.app().session();
+    return s ? s->scene().ObjectCount() : 0;
+}
+
+// The count `objects mark` took, for `objects growth`.
+size_t g_markedObjects = 0;
+
 std::string Objects(QaConsole& qa, const Args& a, std::string& error) {
-    if (!a.empty()) {
-        error = "usage: objects";
+    if (a.empty()) return std::to_string(LiveObjects(qa));
+    if (a.size() == 1 && a[0] == "growth") {
+        if (g_markedObjects == 0) {
+            error = "no mark yet: run the command 'objects mark' first";
+            return {};
+        }
+        double pct = (static_cast<double>(LiveObjects(qa)) / static_cast<double>(g_markedObjects) - 1.0) * 100.0;
+        return std::to_string(static_cast<long>(std::lround(pct)));
+    }
+    error = "usage: objects [growth]";
+    return {};
+}
+
+std::string MarkObjects(QaConsole& qa, const Args& a) {
+    if (a.size() != 1 || a[0] != "mark") return "usage: objects mark";
+    g_markedObjects = LiveObjects(qa);
+    return {};
+}
+
+std::string ShownWindows(QaConsole&, const Args& a, std::string& error) {
+    if (a.size() != 1) {
+        error = "usage: windows NAME";
         return {};
     }
-    engine::GameSession* s = qa.app().session();
-    return s ? std::to_string(s->scene().ObjectCount()) : "0";
+    auto it = game::UIManager::showUIs.find(a[0]);
+    return std::to_string(it == game::UIManager::showUIs.end() ? 0 : it->second.size());
 }
 
 // Everything in the visible room that waits for the player's tap now, each by the object a tap must reach.
@@ -175,7 +205,13 @@ std::string Furnish(QaConsole& qa, const Args& a) {
 }
 
 const bool registered = [] {
-    QaConsole::AddExpression("objects", "objects", "the number of live scene objects", Objects);
+    QaConsole::AddExpression("objects", "objects [growth]",
+                             "the number of live scene objects; with growth, the change since 'objects mark' in "
+                             "whole percent",
+                             Objects);
+    QaConsole::AddCommand("objects", "objects mark", "remember the number of live scene objects (for objects growth)",
+                          MarkObjects);
+    QaConsole::AddExpression("windows", "windows NAME", "how many windows of that name are shown", ShownWindows);
     QaConsole::AddExpression("taps", "taps [X ...]",
                              "how many things in the visible room ask for a tap where the room takes the pointer "
                              "(summed over the camera positions X)",
