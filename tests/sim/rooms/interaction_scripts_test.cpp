@@ -14,7 +14,7 @@ namespace {
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
 TEST(InteractionScripts, EveryScriptHolds) {
-    for (const char* script : {"hit_order.qa"}) {
+    for (const char* script : {"hit_order.qa", "thief_chase.qa", "quit_under_guide.qa"}) {
         SCOPED_TRACE(script);
         lktest::TempProfile profile;
         lktest::AppResult r = lktest::RunApp("--headless --seed 5 --profile '" + profile.dir +
