@@ -24,6 +24,7 @@
 #include "game/sim/staff/StaffHooks.h"
 #include "game/ui/PlaySound.h"
 #include "game/sim/rooms/TapTargets.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -198,6 +199,7 @@ void Land::Clear() {
 void Land::OnReap() {
     if (state != State::Reap) return;
     const int award = crop.award;
+    if (engine::Image* plot = land.get()) EarnFx::Celebrate(plot->gameObject(), 6);
     Clear();
     PlayerInfo::Inst().CoinDeal(award, Currency::Coin);
     if (CoinCollect* burst = CoinCollect::Inst()) burst->BoombToCollect(award, Currency::Coin);
