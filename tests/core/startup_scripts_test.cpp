@@ -88,6 +88,34 @@ TEST(StartupScripts, AFailingLineStopsTheScriptWithExitOneAndNamesIt) {
     }
 }
 
+// A script never passes with lines it did not run: the game quitting by itself (the language switch) must be
+// followed by `quit` or `restart`, and nothing may follow `quit`.
+TEST(StartupScripts, AScriptEndedEarlyFailsAndNamesTheFirstLineNotRun) {
+    const std::string quits =
+        "wait 3.4\nclose PanelOpen\nopen PanelSetting\ntap PanelSetting/Panel/LanguageRow/Language\n"
+        "tap PanelSetting/panelConfirm/Box/Confirm\n";
+    struct Case {
+        std::string body;
+        int code;
+        const char* says;
+    } cases[] = {
+        {quits + "\n# still to check\nexpect coins == 5000\n", 1,
+         ":8: expect coins == 5000\n  -> not run: the game quit during line 5"},
+        {quits, 1, ":5: tap PanelSetting/panelConfirm/Box/Confirm\n  -> the game quit here"},
+        {quits + "# meant to\nquit\n", 0, "every expect held"},
+        {quits + "restart\nexpect launch-path == none\n", 0, "every expect held"},
+        {"quit\n\nexpect coins == 1\n", 1, ":3: expect coins == 1\n  -> not run: the script quit at line 1"},
+    };
+    for (const Case& c : cases) {
+        lktest::TempProfile profile;
+        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
+        std::ofstream(script) << c.body;
+        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+        EXPECT_EQ(r.code, c.code) << c.body << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
+    }
+}
+
 TEST(StartupScripts, AProfileInUseIsRefusedAndABadSettingsFileIsAnError) {
     lktest::TempProfile profile;
     auto held = engine::Prefs::Open(profile.dir);
