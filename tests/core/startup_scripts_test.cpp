@@ -38,12 +38,28 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
         {"settings_window.qa", "2025-03-05T10:00:00"},
         {"host_messages.qa", "2025-03-05T10:00:00"},
         {"ad_overlay.qa", "2025-03-05T10:00:00"},
+        {"rooms.qa", "2025-03-05T10:00:00"},
     };
     for (const Case& c : cases) {
         lktest::TempProfile profile;
         Result r = RunScript(kScripts / c.script, c.clock, profile.dir);
         EXPECT_EQ(r.code, 0) << c.script << "\n" << r.output;
         EXPECT_NE(r.output.find("every expect held"), std::string::npos) << c.script << "\n" << r.output;
+    }
+}
+
+// A script no test runs proves nothing: every script under tests/scripts is named by a test's source.
+TEST(StartupScripts, EveryScriptIsRunByATest) {
+    std::string sources;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(LK_SOURCE_DIR) / "tests"))
+        if (e.path().extension() == ".cpp") {
+            std::ifstream in(e.path());
+            sources.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    for (const auto& e : std::filesystem::recursive_directory_iterator(kScripts)) {
+        if (e.path().extension() != ".qa") continue;
+        EXPECT_NE(sources.find(e.path().filename().string() + "\""), std::string::npos)
+            << std::filesystem::relative(e.path(), kScripts) << " is not run by any test";
     }
 }
 
