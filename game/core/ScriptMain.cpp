@@ -24,6 +24,7 @@
 #include "game/platform/SDK_AD_Manager.h"
 #include "game/sim/Tips.h"
 #include "game/screens/PanelOpen.h"
+#include "game/screens/guide/GuideMgr.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/PoolManager.h"
 #include "game/ui/ResPath.h"
@@ -116,6 +117,8 @@ void ScriptMain::ResetProcessState() {
     PoolManager::Reset();
     ResPath::pathDic.clear();
     UIAdapt::ResetOffsets();
+    // The tutorial manager outlives a scene: a step begun in one game must not run on in the next.
+    GuideMgr::Reset();
 }
 
 void ScriptMain::Read(const engine::Json& fields, engine::TemplateContext& ctx) {

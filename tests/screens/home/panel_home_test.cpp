@@ -44,12 +44,13 @@ namespace {
 class PanelHomeTest : public lktest::ShellGameTest {
 protected:
     void SetUp() override {
+        saved = HomeHooks::Get();
         lktest::ShellGameTest::SetUp();
         home = UIManager::GetUI<PanelHome>();
         ASSERT_NE(home, nullptr);
     }
     void TearDown() override {
-        HomeHooks::Get() = HomeHooks{};
+        HomeHooks::Get() = saved;
         SimHooks::Get().guideStep = savedGuideStep;
         lktest::ShellGameTest::TearDown();
     }
@@ -64,6 +65,7 @@ protected:
     }
     bool AwardShown() { return home->GetObject("Award")->activeSelf(); }
     PanelHome* home = nullptr;
+    HomeHooks saved;
     std::function<int(const std::string&)> savedGuideStep = SimHooks::Get().guideStep;
     int awardIndex = -1;
     engine::DateTime target = engine::DateTime::MaxValue();
