@@ -100,6 +100,13 @@ std::string QaConsole::ExecuteLine(const std::string& raw) {
 
 namespace {
 
+// Lines the game writes at error level on purpose, as progress notes: the ad manager's creation, the start
+// after verification, the host's remote switches, the identity and channel services' addresses and answers.
+constexpr std::string_view kErrorLevelNotices[] = {
+    "创建广告SDK", "实名认证后的各种初始化", "云控", "aliyun请求地址：", "aliyun返回：", "aliyun验证返回-错误ID:",
+    "斑鸠请求地址：", "斑鸠SDK-", "获取主包渠道号：",
+};
+
 // A line that holds a command (not blank, not only a comment).
 bool IsCommandLine(const std::string& line) {
     size_t first = line.find_first_not_of(" \t\r");
@@ -114,6 +121,17 @@ std::string CommandWord(const std::string& line) {
 }
 
 }  // namespace
+
+std::optional<std::string> QaConsole::UncheckedError() const {
+    const auto& lines = log_->lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].level != engine::LogLevel::Error || checkedLog_.count(i)) continue;
+        bool notice = false;
+        for (std::string_view n : kErrorLevelNotices) notice = notice || lines[i].text.rfind(n, 0) == 0;
+        if (!notice) return lines[i].text;
+    }
+    return std::nullopt;
+}
 
 int QaConsole::RunFile(const std::string& path) {
     std::ifstream in(path);
@@ -162,6 +180,12 @@ int QaConsole::RunFile(const std::string& path) {
     if (quitAt) {
         std::fprintf(stderr, "%s:%d: %s\n  -> the game quit here and the script does not say it should (end it "
                      "with `quit`)\n", path.c_str(), quitAt, quitLine.c_str());
+        return 1;
+    }
+    // An error the game logged is a fault unless the script looked for it.
+    if (auto error = UncheckedError()) {
+        std::fprintf(stderr, "%s: the game logged an error that no line checks (log-expect it if it is meant):\n  %s\n",
+                     path.c_str(), error->c_str());
         return 1;
     }
     std::fprintf(stdout, "%s: %d lines, every expect held\n", path.c_str(), number);

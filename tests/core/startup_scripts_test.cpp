@@ -132,6 +132,29 @@ TEST(StartupScripts, AScriptEndedEarlyFailsAndNamesTheFirstLineNotRun) {
     }
 }
 
+// An error line in the game's log fails a script that passes otherwise, unless a line checks it; the notes the
+// game writes at error level on purpose (every start has some) do not.
+TEST(StartupScripts, AnErrorTheScriptDoesNotCheckFailsIt) {
+    const std::string bad = "wait 1\nhost GameScene SetRemoteConfigValue {broken\n";
+    struct Case {
+        std::string body;
+        int code;
+        const char* says;
+    } cases[] = {
+        {bad, 1, "no line checks (log-expect it if it is meant):\n  remote config: the message is not a JSON object"},
+        {bad + "log-expect \"not a JSON object\"\n", 0, "every expect held"},
+        {bad + "expect logged \"not a JSON object\" == 1\n", 0, "every expect held"},
+    };
+    for (const Case& c : cases) {
+        lktest::TempProfile profile;
+        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
+        std::ofstream(script) << c.body;
+        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+        EXPECT_EQ(r.code, c.code) << c.body << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
+    }
+}
+
 TEST(StartupScripts, AProfileInUseIsRefusedAndABadSettingsFileIsAnError) {
     lktest::TempProfile profile;
     auto held = engine::Prefs::Open(profile.dir);
