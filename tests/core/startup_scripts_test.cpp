@@ -39,6 +39,7 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
         {"host_messages.qa", "2025-03-05T10:00:00"},
         {"ad_overlay.qa", "2025-03-05T10:00:00"},
         {"rooms.qa", "2025-03-05T10:00:00"},
+        {"full_screen_windows.qa", "2025-03-05T10:00:00"},
     };
     for (const Case& c : cases) {
         lktest::TempProfile profile;
