@@ -49,17 +49,19 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
     }
 }
 
-// A script no test runs proves nothing: every script under tests/scripts is named by a test's source.
+// A script no test runs proves nothing: every script under tests/scripts is named by a test's source (or a
+// ctest entry of its own).
 TEST(StartupScripts, EveryScriptIsRunByATest) {
     std::string sources;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(LK_SOURCE_DIR) / "tests"))
-        if (e.path().extension() == ".cpp") {
+        if (e.path().extension() == ".cpp" || e.path().filename() == "CMakeLists.txt") {
             std::ifstream in(e.path());
             sources.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
     for (const auto& e : std::filesystem::recursive_directory_iterator(kScripts)) {
         if (e.path().extension() != ".qa") continue;
-        EXPECT_NE(sources.find(e.path().filename().string() + "\""), std::string::npos)
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(sources.find("\"" + name) != std::string::npos || sources.find("/" + name) != std::string::npos)
             << std::filesystem::relative(e.path(), kScripts) << " is not run by any test";
     }
 }
