@@ -130,6 +130,7 @@ void PanelTask::Btn_Go() {
             OpenPanelEvent("开启装饰界面");
             break;
         case TaskType::UpgradeDish:
+        case TaskType::DishScore:  // the food score rises with dish levels, which the menu upgrades
             HomeNav::OpenMenu();
             OpenPanelEvent("开启菜品界面");
             break;
@@ -143,7 +144,6 @@ void PanelTask::Btn_Go() {
             HomeNav::OpenStaff();
             OpenPanelEvent("开启员工界面");
             break;
-        case TaskType::DishScore: break;
     }
 }
 
