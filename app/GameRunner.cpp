@@ -19,11 +19,13 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
 #include "game/core/ScriptMain.h"
+#include "game/data/LanguageManager.h"
 #include "game/ui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/platform/DesktopAdOverlay.h"
 #include "engine/platform/DesktopAdSdk.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/render/FrameRenderer.h"
@@ -151,6 +153,15 @@ void GameRunner::InstallPlatform() {
     auto mode = engine::DesktopAdSdk::Mode::Interactive;
     if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
     engine::AdSdk::Install(std::make_unique<engine::DesktopAdSdk>(mode));
+    // The stand-in ad speaks the player's language, looked up when it opens.
+    engine::DesktopAdOverlay::SetTexts([] {
+        engine::DesktopAdOverlay::Texts t;
+        const std::pair<const char*, std::string*> keys[] = {
+            {"ad_title", &t.title}, {"ad_reward_in", &t.rewardIn}, {"ad_tap_close", &t.tapClose}};
+        for (auto [key, into] : keys)
+            if (std::string s = game::LanguageManager::GetLanguage(key); !s.empty()) *into = std::move(s);
+        return t;
+    });
 }
 
 void GameRunner::OpenDemo(engine::GameSession& session) {
