@@ -178,7 +178,7 @@ void Land::Seed(CropHindle& type) {
     span = ripeTime_ - now;
     ShowSlider();
     ChooseIcon();
-    PlaySound::Play(1, "zc");
+    PlaySound::Play(PlaySound::Source::Game, "zc");
 }
 
 void Land::On_SeedEnd() {
