@@ -19,12 +19,8 @@
 #include "game/data/LanguageManager.h"
 #include "game/data/PrefKeys.h"
 #include "game/data/SPrefStore.h"
-#include "game/economy/PlayerInfo.h"
-#include "game/screens/PanelLaunch.h"
 #include "game/platform/SDK_AD_Manager.h"
 #include "game/ui/feedback/Tips.h"
-#include "game/screens/PanelOpen.h"
-#include "game/screens/guide/GuideMgr.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/PoolManager.h"
 #include "game/ui/ResPath.h"
@@ -97,6 +93,22 @@ void StartupHooks::RunInstallers() {
     for (Installer install : Installers()) install();
 }
 
+namespace {
+std::vector<StartupHooks::ProcessReset>& ProcessResets() {
+    static std::vector<StartupHooks::ProcessReset> resets;
+    return resets;
+}
+}  // namespace
+
+bool StartupHooks::AddProcessReset(ProcessReset reset) {
+    ProcessResets().push_back(reset);
+    return true;
+}
+
+void StartupHooks::RunProcessResets() {
+    for (ProcessReset reset : ProcessResets()) reset();
+}
+
 StartupHooks& ScriptMain::Hooks() { return StartupHooks::Get(); }
 
 std::optional<engine::Json>& ScriptMain::SettingsOverride() {
@@ -107,7 +119,7 @@ std::optional<engine::Json>& ScriptMain::SettingsOverride() {
 void ScriptMain::ResetProcessState() {
     isUpdate = false;
     s_startupFailure.clear();
-    PlayerInfo::ResetInst();
+    StartupHooks::RunProcessResets();
     DataManager::Clear();
     LanguageManager::Reset();
     Timer::Reset();
@@ -117,8 +129,6 @@ void ScriptMain::ResetProcessState() {
     PoolManager::Reset();
     ResPath::pathDic.clear();
     UIAdapt::ResetOffsets();
-    // The tutorial manager outlives a scene: a step begun in one game must not run on in the next.
-    GuideMgr::Reset();
 }
 
 void ScriptMain::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
@@ -205,9 +215,10 @@ void ScriptMain::StartUp() {
     RegisterScene();
     if (verified) SDK_AD_Manager::Inst().Init();
     // 6.
-    UIManager::OpenUIWindow(UIManager::NameOf<PanelLaunch>());
+    Run(Hooks().openLaunchBar);
     // 7. The gates: agreement, then identity (OnEnter), then play time (OnEnterSuccess).
-    if (isAgreement && !PlayerInfo::Inst().HasAgreement() && Hooks().openAgreement)
+    bool accepted = Hooks().agreementAccepted && Hooks().agreementAccepted();
+    if (isAgreement && !accepted && Hooks().openAgreement)
         Hooks().openAgreement();
     else
         OnEnter(false);
@@ -260,7 +271,7 @@ void ScriptMain::OnEnterSuccess() {
         return;
     }
     Run(Hooks().initRooms);
-    if (auto* launch = UIManager::GetUI<PanelLaunch>()) launch->StartLaunch();
+    Run(Hooks().startLaunchBar);
     CountOfflineAward();
     Run(Hooks().initStaff);
     Run(Hooks().openHome);
@@ -287,13 +298,11 @@ void ScriptMain::RealyStart() {
 }
 
 void ScriptMain::OpenOpeningStory() {
-    auto* open = UIManager::OpenUIWindow<PanelOpen>();
-    if (!open) {
-        engine::Log::Error("PanelOpen could not be opened; going on to the tutorial");
-        Run(Hooks().startGuide);
-        return;
-    }
-    open->StartAnim([] { Run(Hooks().startGuide); });
+    auto then = [] { Run(Hooks().startGuide); };
+    if (Hooks().playOpeningStory)
+        Hooks().playOpeningStory(then);
+    else
+        then();
 }
 
 void ScriptMain::SetIsGuideComplete(bool complete) {
