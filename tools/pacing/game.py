@@ -12,7 +12,7 @@ class Game:
     """One game process. Every line is sent wrapped in `try` or `ask`, so it answers with exactly one status
     line and a failed tap never ends the run."""
 
-    def __init__(self, binary, profile, clock, settings, seed=None, log=None):
+    def __init__(self, binary, profile, clock, settings, seed=None, log=None, res=None):
         self.dir = tempfile.mkdtemp(prefix="pacing-")
         self.fifo = os.path.join(self.dir, "console.qa")
         os.mkfifo(self.fifo)
@@ -20,6 +20,8 @@ class Game:
                 "--script", self.fifo]
         if seed is not None:
             args += ["--seed", str(seed)]
+        if res:
+            args += ["--res", res]
         self.log = open(log, "w") if log else subprocess.DEVNULL
         self.proc = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=self.log,
                                      text=True, bufsize=1)

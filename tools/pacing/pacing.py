@@ -42,6 +42,9 @@ class Record:
         self.played = 0.0          # seconds of play before the current session
         self.session = None
         self.clock = None
+        self.traces = []
+        self.spent_total = 0
+        self.first = {}            # the first minutes after the tutorial: coins, budget, the first shop offer
 
     def level_up(self, level):
         s = self.session
@@ -53,21 +56,41 @@ class Record:
         if into - s["offline_at"] < 60:
             s["first_minute"] += 1
 
+    def trace(self, st, cands):
+        """The scores against the next level's targets, and whether each unmet condition has a purchase open."""
+        at = self.clock()
+        into = (at - self.session["start"]).total_seconds()
+        row = {"played_minutes": round((self.played + into) / 60, 2), "clock": at.isoformat(), "level": st["level"] + 1,
+               "coins": st["coins"]}
+        for cond, need in NEEDS.items():
+            row[cond] = st[cond]
+            row["need_" + cond] = st[need]
+            row["open_" + cond] = int(any(c["cond"] == cond and c["gain"] > 0 for c in cands))
+        f = self.first
+        if "tutorial_end" in f and "budget_5_min" not in f and (at - f["tutorial_end"]).total_seconds() >= 300:
+            f["budget_5_min"] = st["coins"] + self.spent_total - f["spent_at_tutorial_end"]
+        if self.traces and self.traces[-1]["played_minutes"] > row["played_minutes"] - 0.5 and \
+                self.traces[-1]["level"] == row["level"]:
+            return
+        self.traces.append(row)
+
     def purchase(self, c, spent, raised):
         s = self.session
         s["purchases"] += 1
         s["spent"] += spent
+        self.spent_total += spent
         if raised and s["spent"] > s["coins_at_start"] + s["offline"]:
             s["raised_in_session"] = True
 
 
-def play(player, days, out_dir, seed, binary, data_dir, log_dir):
+def play(player, days, out_dir, seed, binary, res, log_dir):
+    data_dir = os.path.join(res, "Data", "EN")
     cat = Catalogue(data_dir)
     profile = tempfile.mkdtemp(prefix="pacing-profile-")
     settings = os.path.join(ROOT, "tests", "scripts", "gates_off.json")
     rec = Record()
     g = Game(binary, profile, START.isoformat(), settings, seed=seed,
-             log=os.path.join(log_dir, player + ".log") if log_dir else None)
+             log=os.path.join(log_dir, player + ".log") if log_dir else None, res=res)
     p = Player(g, cat, player, rec)
     rec.clock = lambda: dt.datetime.fromisoformat(g.ask("clock"))
     try:
@@ -88,6 +111,8 @@ def play(player, days, out_dir, seed, binary, data_dir, log_dir):
                 p.tutorials(first=True)
                 p.close_all()
                 s["coins_at_start"] = p.state()["coins"]
+                rec.first.update(tutorial_end=rec.clock(), coins_after_tutorial=s["coins_at_start"],
+                                 spent_at_tutorial_end=0)
             p.popups()
             s["offline_at"] = (rec.clock() - start).total_seconds()
             left = minutes * 60 - (rec.clock() - start).total_seconds()
@@ -121,17 +146,26 @@ def write(out_dir, rec, p):
         for s in rec.sessions:
             w.writerow([s["start"].isoformat(), round(s["played"], 1), s["coins_at_start"], s["offline"], s["earned"],
                         s["purchases"], s["levelups"], s["first_minute"], int(s["raised_in_session"])])
+    if rec.traces:
+        with open(os.path.join(out_dir, "trace.csv"), "w", newline="") as f:
+            w = csv.DictWriter(f, list(rec.traces[0]))
+            w.writeheader()
+            w.writerows(rec.traces)
+    first = {k: v for k, v in rec.first.items() if k not in ("tutorial_end", "spent_at_tutorial_end")}
+    first["first_shop"] = p.first_shop
+    with open(os.path.join(out_dir, "first_session.json"), "w") as f:
+        json.dump(first, f, indent=1)
     with open(os.path.join(out_dir, "shortcuts.json"), "w") as f:
         json.dump({"console_rows": p.shortcuts, "taps_that_failed": p.ui_failures}, f, indent=1, sort_keys=True)
 
 
-def first_hour(out_dir, seed, binary, data_dir):
+def first_hour(out_dir, seed, binary, res):
     """After the tutorial: what ten minutes without a tap earn, against the cheapest purchase that raises a
     level condition, and how many recipes of the first shop offer five minutes pay for."""
-    cat = Catalogue(data_dir)
+    cat = Catalogue(os.path.join(res, "Data", "EN"))
     profile = tempfile.mkdtemp(prefix="pacing-idle-")
     settings = os.path.join(ROOT, "tests", "scripts", "gates_off.json")
-    g = Game(binary, profile, START.isoformat(), settings, seed=seed)
+    g = Game(binary, profile, START.isoformat(), settings, seed=seed, res=res)
     p = Player(g, cat, "idle", Record())
     try:
         g.do("wait 4")
@@ -164,6 +198,49 @@ def first_hour(out_dir, seed, binary, data_dir):
     with open(os.path.join(out_dir, "first_hour.json"), "w") as f:
         json.dump(result, f, indent=1)
     return result
+
+
+def shop_odds(cat, owned, budget, draw=6):
+    """Under the shop's uniform draw from the whole catalogue: the chance that a fresh offer holds at least three
+    recipes not owned and paid for with coins within `budget`, and the number such an offer holds on average."""
+    from math import comb
+    ids = list(cat.dishes)
+    good = sum(1 for d in ids if d not in owned and cat.dishes[d]["unlockCurrency"] == 0
+               and cat.dishes[d]["unlockPrice"] <= budget)
+    n = len(ids)
+    p3 = sum(comb(good, k) * comb(n - good, draw - k) for k in range(3, draw + 1)) / comb(n, draw)
+    return round(p3, 3), round(draw * good / n, 2)
+
+
+def check_first_hour(out_dir, res):
+    """The first-hour targets; returns the list of those missed."""
+    cat = Catalogue(os.path.join(res, "Data", "EN"))
+    with open(os.path.join(out_dir, "first_hour.json")) as f:
+        idle = json.load(f)
+    with open(os.path.join(out_dir, "first_session.json")) as f:
+        first = json.load(f)
+    levels = read_levels(os.path.join(out_dir, "levels.csv"))
+    at = {r["level"]: r["played"] for r in levels}
+    missed = []
+    if idle["idle_earned_10_min"] < idle["cheapest_useful"]["price"]:
+        missed.append("ten idle minutes earn %d, the cheapest purchase that raises a condition costs %d" %
+                      (idle["idle_earned_10_min"], idle["cheapest_useful"]["price"]))
+    if not 12 <= at.get(2, 1e9) <= 18:
+        missed.append("level 2 after %s played minutes (12-18 wanted)" % at.get(2))
+    if at.get(5, 1e9) > 180:
+        missed.append("level 5 after %s played minutes (180 at most)" % at.get(5))
+    budget = first.get("budget_5_min", 0)
+    shop = first.get("first_shop") or []
+    affordable = [s["id"] for s in shop if s["coins"] and not s["owned"] and s["price"] <= budget]
+    owned = {s["id"] for s in shop if s["owned"]} | {d for d, v in cat.dishes.items() if v["unlockPrice"] == 0}
+    p3, mean = shop_odds(cat, owned, budget)
+    report = {"idle_earned_10_min": idle["idle_earned_10_min"], "cheapest_useful": idle["cheapest_useful"],
+              "level_2_played": at.get(2), "level_5_played": at.get(5), "budget_5_min": budget,
+              "first_shop_affordable": affordable, "shop_chance_3_affordable": p3, "shop_mean_affordable": mean}
+    with open(os.path.join(out_dir, "first_hour_check.json"), "w") as f:
+        json.dump({"report": report, "missed": missed}, f, indent=1)
+    print(json.dumps(report))
+    return missed
 
 
 def read_levels(path):
@@ -225,16 +302,36 @@ def main():
     ap.add_argument("--out", required=True)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
+    ap.add_argument("--res", help="a resource folder to play instead of the build's (a trial bake)")
     ap.add_argument("--first-hour", action="store_true", help="also measure the idle first ten minutes")
+    ap.add_argument("--check-first-hour", action="store_true",
+                    help="exit 1 unless the first-hour targets hold (needs --player attentive)")
     args = ap.parse_args()
-    binary = os.path.join(args.build, "app", "lantern-kitchen")
-    data_dir = os.path.join(args.build, "res", "Data", "EN")
+    # The run plays on a copy of the game and its data, so a rebuild meanwhile does not change it.
+    snapshot = tempfile.mkdtemp(prefix="pacing-game-")
+    binary = os.path.join(snapshot, "lantern-kitchen")
+    shutil.copy2(os.path.join(args.build, "app", "lantern-kitchen"), binary)
+    res = os.path.join(snapshot, "res")
+    shutil.copytree(args.res or os.path.join(args.build, "res"), res)
     os.makedirs(args.out, exist_ok=True)
+    try:
+        run_all(args, binary, res)
+        if args.check_first_hour:
+            missed = check_first_hour(args.out, res)
+            for m in missed:
+                print("missed: " + m)
+            return 1 if missed else 0
+    finally:
+        shutil.rmtree(snapshot, ignore_errors=True)
+    return 0
+
+
+def run_all(args, binary, res):
     players = ["attentive", "passive"] if args.player == "both" else [args.player]
     dirs = {n: (os.path.join(args.out, n) if len(players) > 1 else args.out) for n in players}
     with ProcessPoolExecutor(max_workers=len(players) + 1) as pool:
-        jobs = [pool.submit(play, n, args.days, dirs[n], args.seed, binary, data_dir, args.out) for n in players]
-        idle = pool.submit(first_hour, args.out, args.seed, binary, data_dir) if args.first_hour else None
+        jobs = [pool.submit(play, n, args.days, dirs[n], args.seed, binary, res, args.out) for n in players]
+        idle = pool.submit(first_hour, args.out, args.seed, binary, res) if args.first_hour else None
         for j in jobs:
             j.result()
         if idle:
@@ -250,4 +347,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -20,6 +20,7 @@ class Player:
         self.shortcuts = {}           # what had to go through a console row instead of a tap
         self.ui_failures = {}
         self.session = None
+        self.first_shop = None
 
     # --- reading the game -------------------------------------------------------------------------------------
     def state(self):
@@ -140,6 +141,11 @@ class Player:
             offer = self.g.ask("shop")
             self.shop = offer.split("|") if offer and offer != "none" else []
             self.shop_seen = self.now()
+            if self.first_shop is None:
+                st = self.state()
+                self.first_shop = [{"id": d, "price": self.cat.dishes[d]["unlockPrice"],
+                                    "coins": self.cat.dishes[d]["unlockCurrency"] == 0, "owned": d in st["dishes"]}
+                                   for d in self.shop if d in self.cat.dishes]
             self.close_all()
 
     def choose(self, st, cands):
@@ -166,7 +172,9 @@ class Player:
         if self.now() - self.shop_seen > 300:
             self.look_at_shop()
             st = self.state()
-        c = self.choose(st, self.cat.candidates(st, self.shop))
+        cands = self.cat.candidates(st, self.shop)
+        self.record.trace(st, cands)
+        c = self.choose(st, cands)
         if not c or c["price"] > st["coins"]:
             return False
         before = st

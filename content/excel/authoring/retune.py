@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+# Sets the balance numbers of both data workbooks (DataCH.xlsx and DataEN.xlsx, the same numbers in each) from
+# the tables below, which were tuned by playing the real game with tools/pacing (see docs/pacing.md).
+# Idempotent: it writes absolute values, so running it twice changes nothing the second time.
+#   /usr/bin/python3 content/excel/authoring/retune.py
+import os
+import re
+
+import openpyxl
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+EXCEL = os.path.dirname(HERE)
+
+# Restaurant rows by level: earning bonus %, offline hours, facility, service and food scores to reach the level.
+RESTAURANT = {
+    1: (0, 1, 0, 0, 0),
+    2: (5, 1, 41, 11, 34),
+    3: (10, 1, 44, 20, 52),
+    4: (15, 1, 50, 22, 70),
+    5: (20, 1, 70, 45, 105),
+    6: (25, 1, 94, 72, 130),
+    7: (30, 1, 155, 113, 130),
+    8: (40, 1, 174, 130, 130),
+    9: (50, 1, 193, 154, 166),
+    10: (60, 1, 222, 174, 190),
+    11: (70, 1, 336, 250, 238),
+    12: (80, 1, 426, 390, 262),
+    13: (90, 1, 657, 486, 286),
+    14: (100, 1, 795, 523, 378),
+    15: (110, 1, 1181, 575, 378),
+    16: (120, 1, 1368, 668, 530),
+    17: (135, 1, 1567, 719, 740),
+    18: (150, 1, 1903, 767, 954),
+    19: (165, 1, 2200, 809, 986),
+    20: (180, 1, 2461, 837, 1258),
+}
+
+# Hire prices of staff hired with coins.
+STAFF_PRICE = {"fwy_ll": 1200}
+# Staff upgrade prices: (first upgrade, step per level).
+STAFF_UPGRADE = {}
+
+# Recipe shop prices by the dish's tier (its first selling price tells the tier); the signature dishes sold for
+# meal tickets keep theirs.
+DISH_SHOP = {1: 800, 2: 2000, 3: 40000, 4: 400000, 5: 4000000}
+# Upgrade prices to levels 2-5 by tier.
+DISH_UPGRADE = {0: (250, 700, 1800, 4500)}
+
+# Decoration prices and bonus values (%), by id.
+DECORATION_PRICE = {}
+DECORATION_BONUS = {}
+
+# Task rewards by task id: (currency word, amount).
+TASK_REWARD = {}
+
+R_BONUS, R_OFFLINE, R_FACILITY, R_SERVICE, R_FOOD = 3, 4, 5, 6, 7
+S_ID, S_GET, S_FIRST_UPGRADE, S_STEP = 0, 6, 14, 15
+D_ID, D_PRICE1, D_UPGRADES, D_CURRENCY, D_SHOP = 1, 8, (10, 13, 16, 19), 23, 24
+C_ID, C_PRICE, C_BONUS = 0, 5, 11
+T_ID, T_TYPE, T_TARGET, T_TEXT, T_CURRENCY, T_REWARD = 0, 2, 3, 1, 4, 5
+SCORE_TASK = {"装饰评分": R_FACILITY, "服务评分": R_SERVICE, "美食评分": R_FOOD}
+TIERS = [12, 30, 85, 300, 1200, 4000]    # the first selling price of each tier's main dishes
+
+
+def tier_of(price1):
+    return min(range(len(TIERS)), key=lambda t: abs(TIERS[t] - price1))
+
+
+def rows(ws):
+    return list(ws.iter_rows(min_row=2))
+
+
+def retune(path):
+    wb = openpyxl.load_workbook(path)
+    old_targets = {}
+    for row in rows(wb["Restaurant"]):
+        level = row[0].value
+        if level is None:
+            continue
+        old_targets[level] = {c: row[c].value for c in (R_FACILITY, R_SERVICE, R_FOOD)}
+        if level in RESTAURANT:
+            for c, v in zip((R_BONUS, R_OFFLINE, R_FACILITY, R_SERVICE, R_FOOD), RESTAURANT[level]):
+                row[c].value = v
+    new_targets = {r[0].value: {c: r[c].value for c in (R_FACILITY, R_SERVICE, R_FOOD)}
+                   for r in rows(wb["Restaurant"]) if r[0].value is not None}
+    for row in rows(wb["Staff"]):
+        sid = row[S_ID].value
+        if sid in STAFF_PRICE:
+            kind = str(row[S_GET].value).split(",")[0]
+            row[S_GET].value = "%s,%d" % (kind, STAFF_PRICE[sid])
+        if sid in STAFF_UPGRADE:
+            row[S_FIRST_UPGRADE].value, row[S_STEP].value = STAFF_UPGRADE[sid]
+    for row in rows(wb["Dish"]):
+        if row[D_ID].value is None or row[D_CURRENCY].value != "硬币":
+            continue
+        tier = tier_of(row[D_PRICE1].value)
+        if tier in DISH_SHOP and row[D_SHOP].value:
+            row[D_SHOP].value = DISH_SHOP[tier]
+        if tier in DISH_UPGRADE:
+            for c, v in zip(D_UPGRADES, DISH_UPGRADE[tier]):
+                row[c].value = v
+    for row in rows(wb["Decoration"]):
+        did = row[C_ID].value
+        if did in DECORATION_PRICE:
+            row[C_PRICE].value = DECORATION_PRICE[did]
+        if did in DECORATION_BONUS:
+            row[C_BONUS].value = DECORATION_BONUS[did]
+    # Score tasks ask for a level's target: they follow it, number in the text included.
+    for row in rows(wb["Task"]):
+        if row[T_ID].value is None:
+            continue
+        col = SCORE_TASK.get(row[T_TYPE].value)
+        if col is not None:
+            old = int(row[T_TARGET].value)
+            level = next((lv for lv, t in old_targets.items() if t[col] == old), None)
+            if level is not None and new_targets[level][col] != old:
+                new = new_targets[level][col]
+                row[T_TARGET].value = new if isinstance(row[T_TARGET].value, int) else str(new)
+                row[T_TEXT].value = re.sub(r"(?<!\d)%d(?!\d)" % old, str(new), row[T_TEXT].value)
+        if row[T_ID].value in TASK_REWARD:
+            row[T_CURRENCY].value, row[T_REWARD].value = TASK_REWARD[row[T_ID].value]
+    wb.save(path)
+
+
+def main():
+    for name in ("DataCH.xlsx", "DataEN.xlsx"):
+        retune(os.path.join(EXCEL, name))
+
+
+if __name__ == "__main__":
+    main()
