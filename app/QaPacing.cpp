@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "AppSession.h"
+#include "QaCommands.h"
 #include "QaConsole.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
 #include "game/data/Enums.h"
 #include "game/economy/PlayerInfo.h"
@@ -62,6 +66,20 @@ std::string Ask(QaConsole& qa, const Args& a) {
     std::string error;
     std::string value = qa.Evaluate(a, error);
     qa.out(error.empty() ? "=" + OneLine(value) : "! " + OneLine(error));
+    return {};
+}
+
+// "press PATH": runs the button's click without hit testing, for a control that a tap cannot reach now (a list
+// row scrolled out of view, something drawn over it). The pacing tool counts every use as a shortcut.
+std::string Press(QaConsole& qa, const Args& a) {
+    if (a.size() != 1) return "usage: press PATH";
+    engine::GameObject* go = QaCommands::FindPath(a[0]);
+    if (!go) return "no object at '" + a[0] + "'";
+    if (!go->activeInHierarchy()) return "'" + a[0] + "' is not active";
+    auto* button = go->GetComponent<engine::Button>();
+    if (!button) return "'" + a[0] + "' is not a button";
+    button->Click();
+    qa.app().Step();
     return {};
 }
 
@@ -155,6 +173,7 @@ std::string PacingState(QaConsole&, const Args& a, std::string& error) {
 
 const bool registered = [] {
     QaConsole::AddCommand("try", "try LINE", "run LINE; print + when it worked or ! and why, never fail", Try);
+    QaConsole::AddCommand("press", "press PATH", "run a button's click without hit testing (a shortcut)", Press);
     QaConsole::AddCommand("ask", "ask EXPR", "print =VALUE or ! and why, never fail", Ask);
     QaConsole::AddExpression("pacing-state", "pacing-state",
                              "wallet, level, scores and targets, owned dishes, staff and decorations as JSON",

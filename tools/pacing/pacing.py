@@ -123,6 +123,7 @@ def play(player, days, out_dir, seed, binary, res, log_dir):
             s["played"] = (end - start).total_seconds() / 60
             rec.played += (end - start).total_seconds()
             rec.sessions.append(s)
+            write(out_dir, rec, p)       # after every session, so a long run can be looked at while it plays
             print("%s %s: level %d, %d coins, %d offline, %d earned, %d bought" % (
                 player, start.isoformat(), p.state()["level"] + 1, s["coins_at_end"], s["offline"], s["earned"],
                 s["purchases"]), flush=True)

@@ -36,6 +36,16 @@ class Player:
             self.ui_failures[key] = self.ui_failures.get(key, 0) + 1
         return err is None
 
+    def reach(self, path):
+        """Taps a control; when a tap cannot reach it, runs its click through the console instead (counted)."""
+        if self.tap(path):
+            return True
+        if self.g.do("press " + path) is None:
+            key = "press " + path.split("/")[0] + "/" + path.split("/")[-2]
+            self.shortcuts[key] = self.shortcuts.get(key, 0) + 1
+            return True
+        return False
+
     def shortcut(self, what, line):
         self.shortcuts[what] = self.shortcuts.get(what, 0) + 1
         return self.g.do(line) is None
@@ -126,7 +136,7 @@ class Player:
         if not self.tap("PanelHome/Level"):
             return False
         self.g.do("wait 0.5")
-        ok = self.tap("PanelRestaurant/Panel/Upgrade")
+        ok = self.reach("PanelRestaurant/Panel/Upgrade")
         self.g.do("wait 1.5")
         self.close_all()
         if ok:
@@ -153,15 +163,21 @@ class Player:
         best, best_value = None, 0.0
         coins = st["coins"]
         now = self.now()
+        # A recipe that sells for more than the menu's average raises what every table pays.
+        menu = [self.cat.dishes[d]["soldPrice"][lv] - self.cat.dishes[d]["buyPrice"] for d, lv in st["dishes"].items()]
+        menu_price = sum(menu) / len(menu) if menu else 0
         for c in cands:
             if c["price"] <= 0 or c["gain"] <= 0 or self.skip.get(c["id"], 0) > now:
                 continue
             useful = min(c["gain"], need[c["cond"]])
             value = (useful + 0.2 * c["gain"]) / c["price"]
-            if c.get("new_table") or (c["kind"] == "hire" and c["type"] in ("Cashier", "Waiter", "Chef")):
+            earns = c.get("new_table") or (c["kind"] == "hire" and c["type"] in ("Cashier", "Waiter", "Chef")) \
+                or (c["kind"] == "dish" and c["earn"] > menu_price)
+            if earns:
                 value *= 3
-            if useful == 0 and c["price"] > 0.1 * coins and not c.get("new_table"):
-                continue            # nothing it needs now: only small change goes on such things
+            # Nothing it needs now: only small change goes on such things, a little more on what earns.
+            if useful == 0 and c["price"] > (0.5 if earns else 0.1) * coins:
+                continue
             if value > best_value:
                 best, best_value = c, value
         return best
@@ -192,16 +208,14 @@ class Player:
     def buy_decoration(self, c):
         row = "PanelRenovation/Panel/List/Content/%s" % c["slot"]["key"]
         self.g.do("renovate " + c["id"])
-        self.g.do("wait 0.5")
+        self.g.do("wait 2")                     # the list scrolls to the slot
         cell = row + "/Strip/Content/" + c["id"]
-        if not self.tap(cell):
-            for _ in range(3):
-                self.g.do("drag %s/Strip -500 0" % row)
-                self.g.do("wait 0.3")
-                if self.g.do("tap " + cell) is None:
-                    break
+        if self.g.do("tap " + cell):
+            self.g.do("drag %s/Strip -400 0" % row)
+            self.g.do("wait 0.3")
+            self.reach(cell)
         self.g.do("wait 0.3")
-        self.tap("PanelDecoration/Panel/State2/Buy")
+        self.reach("PanelDecoration/Panel/State2/Buy")
         self.g.do("wait 0.3")
 
     def _staff_dialog(self, c):
@@ -209,16 +223,16 @@ class Player:
             return
         self.g.do("wait 0.5")
         row = "PanelStaff/Panel/List/Content/" + c["id"]
-        for _ in range(4):
+        for _ in range(3):
             if self.g.do("tap " + row) is None:
                 break
             self.g.do("drag PanelStaff/Panel/List 0 500")
             self.g.do("wait 0.5")
         else:
-            self.ui_failures["PanelStaff/" + c["id"]] = self.ui_failures.get("PanelStaff/" + c["id"], 0) + 1
-            return
+            if not self.reach(row):
+                return
         self.g.do("wait 0.3")
-        self.tap("PanelStaffDescribe/Panel/Upgrade")
+        self.reach("PanelStaffDescribe/Panel/Upgrade")
         self.g.do("wait 0.5")
         if self.g.ask("active PanelStaffDescribe/PanelGet") == "true":
             self.g.do("tap PanelStaffDescribe/PanelGet")
@@ -232,7 +246,7 @@ class Player:
         self.g.do("wait 0.5")
         offer = (self.g.ask("shop") or "").split("|")
         if c["id"] in offer:
-            self.tap("PanelShop/Panel/Item%d/Buy" % offer.index(c["id"]))
+            self.reach("PanelShop/Panel/Item%d/Buy" % offer.index(c["id"]))
             self.g.do("wait 0.3")
         self.shop = offer
 
@@ -240,11 +254,11 @@ class Player:
         if not self.tap("PanelHome/Menu"):
             return
         self.g.do("wait 0.5")
-        self.tap("PanelMenu/Panel/Tabs/Strip/" + MENU_TABS[c["id"].split("_")[0]])
+        self.reach("PanelMenu/Panel/Tabs/Strip/" + MENU_TABS[c["id"].split("_")[0]])
         self.g.do("wait 0.3")
-        if self.tap("PanelMenu/Panel/List/Content/" + c["id"]):
+        if self.reach("PanelMenu/Panel/List/Content/" + c["id"]):
             self.g.do("wait 0.3")
-            self.tap("PanelDish/Box/Upgrade")
+            self.reach("PanelDish/Box/Upgrade")
             self.g.do("wait 0.3")
 
     # --- a session --------------------------------------------------------------------------------------------

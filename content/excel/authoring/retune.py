@@ -13,26 +13,26 @@ EXCEL = os.path.dirname(HERE)
 
 # Restaurant rows by level: earning bonus %, offline hours, facility, service and food scores to reach the level.
 RESTAURANT = {
-    1: (0, 1, 0, 0, 0),
+    1: (0, 2, 0, 0, 0),
     2: (5, 1, 41, 11, 34),
     3: (10, 1, 44, 20, 52),
-    4: (15, 1, 50, 22, 70),
-    5: (20, 1, 70, 45, 105),
-    6: (25, 1, 94, 72, 130),
-    7: (30, 1, 155, 113, 130),
-    8: (40, 1, 174, 130, 130),
-    9: (50, 1, 193, 154, 166),
-    10: (60, 1, 222, 174, 190),
-    11: (70, 1, 336, 250, 238),
-    12: (80, 1, 426, 390, 262),
-    13: (90, 1, 657, 486, 286),
-    14: (100, 1, 795, 523, 378),
-    15: (110, 1, 1181, 575, 378),
-    16: (120, 1, 1368, 668, 530),
-    17: (135, 1, 1567, 719, 740),
-    18: (150, 1, 1903, 767, 954),
-    19: (165, 1, 2200, 809, 986),
-    20: (180, 1, 2461, 837, 1258),
+    4: (20, 1, 50, 22, 70),
+    5: (50, 1, 66, 40, 98),
+    6: (80, 1, 75, 55, 110),
+    7: (120, 1, 110, 78, 110),
+    8: (170, 1, 122, 88, 110),
+    9: (220, 1, 135, 104, 126),
+    10: (280, 1, 152, 117, 142),
+    11: (330, 1, 235, 175, 167),
+    12: (380, 1, 312, 286, 192),
+    13: (420, 1, 504, 373, 219),
+    14: (460, 1, 636, 418, 302),
+    15: (500, 1, 984, 479, 315),
+    16: (540, 1, 1186, 579, 459),
+    17: (580, 1, 1410, 647, 666),
+    18: (620, 1, 1776, 716, 890),
+    19: (660, 1, 2127, 782, 953),
+    20: (700, 1, 2461, 837, 1258),
 }
 
 # Hire prices of staff hired with coins.
@@ -48,7 +48,16 @@ DISH_UPGRADE = {0: (250, 700, 1800, 4500)}
 
 # Decoration prices and bonus values (%), by id.
 DECORATION_PRICE = {}
-DECORATION_BONUS = {}
+DECORATION_BONUS = {
+    # Offline earnings: half the first draft's, so that a session earns more than the collection it starts with.
+    "hall_wall_2": 1, "hall_wall_3": 2, "hall_wall_4": 3, "hall_wall_5": 4, "hall_wall_6": 5,
+    "hall_floor_2": 1, "hall_floor_3": 2, "hall_floor_4": 3, "hall_floor_5": 4, "hall_floor_6": 5,
+    "hall_barCounter_2": 1, "hall_barCounter_3": 2, "hall_barCounter_4": 4, "hall_barCounter_5": 5,
+    "hall_winCabinet_1": 1, "hall_winCabinet_2": 1, "hall_winCabinet_3": 2, "hall_winCabinet_4": 2,
+    "hall_winCabinet_5": 3,
+    "kitchen_floor_2": 1, "kitchen_floor_3": 2, "kitchen_floor_4": 3, "kitchen_wall_2": 1, "kitchen_wall_3": 2,
+    "kitchen_wall_4": 3, "out_wall_2": 1, "out_wall_3": 2, "out_wall_4": 3, "out_wall_5": 4,
+}
 
 # Task rewards by task id: (currency word, amount).
 TASK_REWARD = {}
