@@ -14,25 +14,25 @@ EXCEL = os.path.dirname(HERE)
 # Restaurant rows by level: earning bonus %, offline hours, facility, service and food scores to reach the level.
 RESTAURANT = {
     1: (0, 2, 0, 0, 0),
-    2: (5, 1, 41, 11, 34),
-    3: (10, 1, 44, 20, 52),
-    4: (20, 1, 50, 22, 70),
+    2: (5, 1, 41, 11, 36),
+    3: (10, 1, 43, 15, 48),
+    4: (20, 1, 48, 20, 64),
     5: (50, 1, 66, 40, 98),
     6: (80, 1, 75, 55, 110),
     7: (120, 1, 110, 78, 110),
-    8: (170, 1, 122, 88, 110),
-    9: (220, 1, 135, 104, 126),
-    10: (280, 1, 152, 117, 142),
-    11: (330, 1, 235, 175, 167),
-    12: (380, 1, 312, 286, 192),
-    13: (420, 1, 504, 373, 219),
-    14: (460, 1, 636, 418, 302),
-    15: (500, 1, 984, 479, 315),
-    16: (540, 1, 1186, 579, 459),
-    17: (580, 1, 1410, 647, 666),
-    18: (620, 1, 1776, 716, 890),
-    19: (660, 1, 2127, 782, 953),
-    20: (700, 1, 2461, 837, 1258),
+    8: (200, 1, 122, 88, 110),
+    9: (270, 1, 135, 104, 126),
+    10: (340, 1, 152, 117, 142),
+    11: (390, 1, 220, 165, 220),
+    12: (430, 1, 280, 210, 300),
+    13: (470, 1, 360, 240, 400),
+    14: (510, 1, 430, 290, 480),
+    15: (550, 1, 520, 350, 580),
+    16: (590, 1, 630, 420, 700),
+    17: (630, 1, 760, 500, 840),
+    18: (670, 1, 910, 580, 1000),
+    19: (710, 1, 1080, 670, 1180),
+    20: (750, 1, 1280, 760, 1400),
 }
 
 # Hire prices of staff hired with coins.
@@ -47,7 +47,11 @@ DISH_SHOP = {1: 800, 2: 2000, 3: 40000, 4: 400000, 5: 4000000}
 DISH_UPGRADE = {0: (250, 700, 1800, 4500)}
 
 # Decoration prices and bonus values (%), by id.
-DECORATION_PRICE = {}
+DECORATION_PRICE = {
+    # Booths: more tables within reach in the middle levels, where the earnings must outgrow the offline cap.
+    "hall_ti1_1": 30000, "hall_ti2_1": 60000, "hall_ti3_1": 120000, "hall_ti4_1": 250000, "hall_ti5_1": 500000,
+    "hall_ti6_1": 1000000, "hall_ti7_1": 2000000, "hall_ti8_1": 4000000,
+}
 DECORATION_BONUS = {
     # Offline earnings: half the first draft's, so that a session earns more than the collection it starts with.
     "hall_wall_2": 1, "hall_wall_3": 2, "hall_wall_4": 3, "hall_wall_5": 4, "hall_wall_6": 5,
