@@ -159,28 +159,31 @@ class Player:
             self.close_all()
 
     def choose(self, st, cands):
+        """What an unmet condition needs most per coin; when that cannot be paid yet, small change goes on what
+        earns (new tables, the first staff, recipes above the menu's average) or raises a score."""
         need = {c: max(0, st[n] - st[c]) for c, n in NEEDS.items()}
-        best, best_value = None, 0.0
         coins = st["coins"]
         now = self.now()
         # A recipe that sells for more than the menu's average raises what every table pays.
         menu = [self.cat.dishes[d]["soldPrice"][lv] - self.cat.dishes[d]["buyPrice"] for d, lv in st["dishes"].items()]
         menu_price = sum(menu) / len(menu) if menu else 0
+        needed, spare = [], []
         for c in cands:
             if c["price"] <= 0 or c["gain"] <= 0 or self.skip.get(c["id"], 0) > now:
                 continue
             useful = min(c["gain"], need[c["cond"]])
-            value = (useful + 0.2 * c["gain"]) / c["price"]
             earns = c.get("new_table") or (c["kind"] == "hire" and c["type"] in ("Cashier", "Waiter", "Chef")) \
                 or (c["kind"] == "dish" and c["earn"] > menu_price)
-            if earns:
-                value *= 3
-            # Nothing it needs now: only small change goes on such things, a little more on what earns.
-            if useful == 0 and c["price"] > (0.5 if earns else 0.1) * coins:
-                continue
-            if value > best_value:
-                best, best_value = c, value
-        return best
+            value = (useful + 0.2 * c["gain"]) / c["price"] * (3 if earns else 1)
+            if useful > 0:
+                needed.append((value, c))
+            elif c["price"] <= (0.25 if earns else 0.1) * coins:
+                spare.append((value, c))
+        if needed:
+            best = max(needed, key=lambda v: v[0])[1]
+            if best["price"] <= coins:
+                return best
+        return max(spare, key=lambda v: v[0])[1] if spare else None
 
     def buy_step(self):
         """Buys the best purchase if it can be paid now; False when the player saves instead."""
