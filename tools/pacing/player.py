@@ -159,8 +159,9 @@ class Player:
             self.close_all()
 
     def choose(self, st, cands):
-        """What an unmet condition needs most per coin; when that cannot be paid yet, small change goes on what
-        earns (new tables, the first staff, recipes above the menu's average) or raises a score."""
+        """What an unmet condition needs, the most per coin of what it can pay now; it saves when the cheapest
+        such purchase is within three times its coins, else small change goes on what earns (new tables, the
+        first staff, recipes above the menu's average) or raises a score."""
         need = {c: max(0, st[n] - st[c]) for c, n in NEEDS.items()}
         coins = st["coins"]
         now = self.now()
@@ -179,10 +180,11 @@ class Player:
                 needed.append((value, c))
             elif c["price"] <= (0.25 if earns else 0.1) * coins:
                 spare.append((value, c))
-        if needed:
-            best = max(needed, key=lambda v: v[0])[1]
-            if best["price"] <= coins:
-                return best
+        now_needed = [v for v in needed if v[1]["price"] <= coins]
+        if now_needed:
+            return max(now_needed, key=lambda v: v[0])[1]
+        if needed and min(v[1]["price"] for v in needed) <= 3 * coins:
+            return None             # saving: it is within reach soon
         return max(spare, key=lambda v: v[0])[1] if spare else None
 
     def buy_step(self):
