@@ -29,7 +29,7 @@ STREET_DOOR = -1080
 # The bottom row: the hand points at the button from just above its caption.
 BOTTOM = (-90, 70)
 level = [
- step("欢迎来到灯笼小馆！我是掌柜小灯，今天带你开张第一天。",
+ step("欢迎来到聚香居！我是掌柜小灯，今天带你开张第一天。",
       "Welcome to Lantern Kitchen! I'm Lantern, your host. Let's open the doors for our very first day."),
  step("第一位客人快到了！点箭头，进店里看看。", "Our first guest is almost here! Tap the arrow to step inside.",
       force=R + "/OutDoor/content/EnterHouse", nxt=False),

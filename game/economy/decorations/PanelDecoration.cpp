@@ -19,6 +19,7 @@
 #include "game/platform/analytics/SDK_GA_Manager.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -134,6 +135,7 @@ void PanelDecoration::BuySuccess() {
         item->ShowState(State::Own);
     }
     Btn_Use();
+    EarnFx::Celebrate(GetObject("Icon"));
     if (wasEmpty && IsDiningTable(*part_)) EconomyHooks::Get().TableFreed();
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
     SDK_GA_Manager::Inst().OnCustomEvent(

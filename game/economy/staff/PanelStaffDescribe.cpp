@@ -22,6 +22,7 @@
 #include "game/ui/PlaySound.h"
 #include "game/ui/Timer.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -193,7 +194,8 @@ void PanelStaffDescribe::UpgradeSuccess() {
     Staff* model = DataManager::GetModle<Staff>();
     const std::map<std::string, std::string> params{{"员工id", SDK_GA_Manager::Pad(s.index, 2)},
                                                     {"店铺等级", SDK_GA_Manager::Pad(RestaurantLevel(), 2)}};
-    if (s.IsUnlock()) {
+    const bool hired = s.IsUnlock();
+    if (hired) {
         if (s.IsMaxLevel()) return;  // a late ad or shortage completion after the top level changes nothing
         EconomyHooks::Get().CompleteTask(TaskType::UpgradeStaff);
         SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::Staff_Upgrade, params);
@@ -211,6 +213,8 @@ void PanelStaffDescribe::UpgradeSuccess() {
         EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Task);
     }
     ShowUpdate(true);
+    // A hire celebrates the new member's outfit in the pop-up, an upgrade the portrait.
+    EarnFx::Celebrate(GetObject(hired ? "Portrait" : "GetCloth"), hired ? 8 : EarnFx::kMaxSparkles);
     if (StaffItem* row = row_.get(); row && row->staff() == staff_) row->ShowUpdate();
     model->CountScore();
     EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Level);

@@ -14,6 +14,7 @@
 #include "game/core/ScriptMain.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/PoolManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -133,6 +134,7 @@ engine::Routine CoinCollect::Burst(int count, Currency currency, engine::Ref<eng
             if (auto* p = pieces[i].get()) p->rect().SetWorldPosition(Lerp(from[i], goal, std::min(1.0f, elapsed / durations[i])));
         co_await engine::NextFrame();
     }
+    if (index < target.size()) EarnFx::Celebrate(target[index].get(), 6);
     co_await engine::NextFrame();
     if (holder) engine::Scene::Destroy(holder.get());
     std::erase_if(holders_, [](const engine::Ref<engine::GameObject>& h) { return !h || h->IsDestroying(); });
