@@ -46,10 +46,6 @@ class Player:
             return True
         return False
 
-    def shortcut(self, what, line):
-        self.shortcuts[what] = self.shortcuts.get(what, 0) + 1
-        return self.g.do(line) is None
-
     def close(self, window):
         self.g.do("close " + window)
 
@@ -85,14 +81,12 @@ class Player:
         wins = set(st["windows"])
         if "PanelOffline" in wins:
             amount = self.g.ask("offline")
-            coins = st["coins"]
             if self.tap("PanelOffline/Panel/Get"):
                 self.g.do("wait 1")
                 if self.session is not None and amount not in (None, "none"):
                     self.session["offline"] += int(amount)
             else:
                 self.close("PanelOffline")
-            del coins
         if "PanelSignIn" in wins:
             tile = (self.g.ask("signin") or "0 1").split()[0]
             if self.tap("PanelSignIn/Panel/Content/Day%s/Claim" % tile):
