@@ -142,7 +142,7 @@ void PanelDecoration::BuySuccess() {
         Custom_Event::Buy_Decoration,
         std::map<std::string, std::string>{{"装饰ID", SDK_GA_Manager::Pad(data_->index, 3)},
                                            {"店铺等级", SDK_GA_Manager::Pad(DataManager::GetModle<Restaurant>()->Level(), 2)}});
-    PlaySound::Play(PlaySound::kGameID, "zxupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "zxupgrade");
 }
 
 void PanelDecoration::Btn_Use() {

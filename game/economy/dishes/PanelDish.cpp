@@ -109,7 +109,7 @@ void PanelDish::RaiseLevel(DishHindle* dish) {
     feedback::Vibrate(100);
     feedback::Report(Custom_Event::Upgrade_Dish,
                      {{"菜品id", SDK_GA_Manager::Pad(dish->data.order, 3)}, {"店铺等级", feedback::LevelParam()}});
-    PlaySound::Play(0, "cpupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "cpupgrade");
 }
 
 }  // namespace game

@@ -96,7 +96,7 @@ engine::Routine PanelRestaurant::UpgradeSequence() {
         d->rect().localScale = {0.4f, 0.4f, 1};
         engine::DOScale(d->rect(), engine::Vec3{1.3f, 1.3f, 1}, 0.9f).SetEase(engine::Ease::OutSine);
     }
-    PlaySound::Play(0, "fgupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "fgupgrade");
     co_await engine::Seconds(0.9f);
     for (auto& e : effects) {
         if (engine::GameObject* g = e.get()) {

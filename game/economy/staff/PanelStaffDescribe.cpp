@@ -23,6 +23,7 @@
 #include "game/ui/Timer.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/feedback/EarnFx.h"
+#include "game/ui/feedback/Tips.h"
 
 namespace game {
 
@@ -205,6 +206,8 @@ void PanelStaffDescribe::UpgradeSuccess() {
         EconomyHooks::Get().OnStaffUnlock(s.data.id);
         SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::Staff_Unlock, params);
         GetObject("PanelGet")->SetActive(true);
+        // A tip that comes with the hire (a task done) floats over the pop-up, not on it.
+        if (Tips* tips = Tips::Inst()) tips->KeepClearOf(GetObject("PanelGet")->FindChild("Box"));
         StaffSprites::SetImage(GetObject("GetCloth"), s.data.defaultCloth, true);
         s.SetLevel(0);
         model->UpdateStffTypeNum();
@@ -219,7 +222,7 @@ void PanelStaffDescribe::UpgradeSuccess() {
     model->CountScore();
     EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Level);
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
-    PlaySound::Play(PlaySound::kGameID, "ygupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "ygupgrade");
 }
 
 }  // namespace game

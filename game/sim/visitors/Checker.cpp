@@ -51,7 +51,7 @@ engine::Routine Checker::OwnSorting() {
 }
 
 void Checker::OnCheck() {
-    PlaySound::Play(1, "jcy");
+    PlaySound::Play(PlaySound::Source::Game, "jcy");
     if (auto& show = StaffHooks::Get().showButton) show("checker");
     RubbishMgr* mgr = RubbishMgr::Inst();
     target = mgr ? mgr->GetCheckPoint() : nullptr;
@@ -73,15 +73,23 @@ void Checker::OnCheck() {
     auto& startGuide = StaffHooks::Get().startGuide;
     if (!GuidePassed(kGuideId) && startGuide) {
         mover->IsMove(false);
-        startGuide(kGuideId);
+        StartRoutine(StartGuideWhenClear());
     }
+}
+
+// The tutorial's screen covers every window: started over the recipe shop or the renovation screen it would
+// leave their Quit buttons out of reach and point at a hall the window hides. He waits, standing, until the
+// home screen is the only window up, as the rubbish tutorial does.
+engine::Routine Checker::StartGuideWhenClear() {
+    co_await engine::Until([] { return UIManager::ShowUICount() <= 1; });
+    if (auto& startGuide = StaffHooks::Get().startGuide) startGuide(kGuideId);
 }
 
 engine::Routine Checker::Inspect() {
     phase = "inspect";
     if (target && target->isShow) {
         SetAnims("work", true);
-        PlaySound::Play(1, "fakuan");
+        PlaySound::Play(PlaySound::Source::Game, "fakuan");
         co_await engine::Seconds(kFineTime);
         SetAnims("work", false);
         UIManager::OpenUIWindow(UIManager::NameOf<PanelTicket>());

@@ -67,13 +67,15 @@ std::vector<engine::GameObject*> CoinCollect::Holders() const {
     return out;
 }
 
-void CoinCollect::BoombToCollect(int count, Currency currency, std::function<void()> onComplete) {
+void CoinCollect::BoombToCollect(int count, Currency currency, std::function<void()> onComplete,
+                                 std::optional<engine::Vec2> from) {
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
-    PlaySound::Play(PlaySound::kCoinGameID, "coin", false, 0.5f);
+    PlaySound::Play(PlaySound::Source::Coin, "coin", false, 0.5f);
     engine::GameObject* holder = gameObject()->CreateChild("parent");
     holder->rect().localScale = {1, 1, 1};
     holder->rect().anchoredPosition = {1, 1, 1};
     holder->rect().sizeDelta = {0, 0};
+    if (from) holder->rect().SetWorldPosition(*from);
     holders_.emplace_back(holder);
     uint64_t id = nextId_++;
     ani = StartRoutine(Burst(count, currency, engine::Ref<engine::GameObject>(holder), std::move(onComplete), id));
