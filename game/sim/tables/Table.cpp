@@ -96,6 +96,7 @@ void Table::GuestSit(GuestGroup* group, Guest* guest1) {
 
 void Table::SetState(State s) {
     state = s;
+    stateSince = engine::Time::time();
     int shown = -1;
     switch (s) {
         case State::Order: shown = 0; break;
