@@ -44,7 +44,7 @@ STAFF_UPGRADE = {}
 # meal tickets keep theirs.
 DISH_SHOP = {1: 800, 2: 2000, 3: 40000, 4: 400000, 5: 4000000}
 # Upgrade prices to levels 2-5 by tier.
-DISH_UPGRADE = {0: (250, 700, 1800, 4500)}
+DISH_UPGRADE = {0: (200, 700, 1800, 4500)}
 
 # Decoration prices and bonus values (%), by id.
 DECORATION_PRICE = {
