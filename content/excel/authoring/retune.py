@@ -13,24 +13,28 @@ EXCEL = os.path.dirname(HERE)
 
 # Restaurant rows by level: earning bonus %, offline hours, facility, service and food scores to reach the level.
 RESTAURANT = {
-    1: (0, 2, 0, 0, 0),
+    # One offline hour from the start: a player away all day should not out-earn one who plays the first hour.
+    1: (0, 1, 0, 0, 0),
     2: (5, 1, 44, 11, 36),
     3: (10, 1, 45, 15, 48),
     4: (20, 1, 48, 20, 64),
-    5: (60, 1, 62, 38, 92),
-    6: (140, 1, 76, 54, 112),
-    7: (210, 1, 103, 73, 112),
-    8: (320, 1, 113, 84, 112),
-    9: (430, 1, 125, 97, 127),
-    10: (520, 1, 140, 108, 143),
-    11: (580, 1, 238, 178, 238),
-    12: (650, 1, 302, 227, 324),
-    13: (720, 1, 389, 259, 432),
-    14: (780, 1, 464, 313, 518),
-    15: (840, 1, 562, 378, 626),
-    16: (910, 1, 680, 454, 756),
-    17: (980, 1, 821, 540, 907),
-    18: (1040, 1, 983, 600, 1080),
+    # From level 5 the bonus grows fast, so that a session earns well above the hour of offline coins it starts
+    # with and the level-ups come from play rather than from the collection.
+    5: (170, 1, 62, 38, 92),
+    6: (250, 1, 76, 54, 112),
+    7: (360, 1, 103, 73, 112),
+    8: (500, 1, 113, 84, 112),
+    9: (640, 1, 125, 97, 127),
+    10: (760, 1, 140, 108, 143),
+    11: (820, 1, 238, 178, 238),
+    # Higher facility targets in the middle levels keep the larger earnings to the month-long schedule.
+    12: (880, 1, 338, 227, 324),
+    13: (930, 1, 436, 259, 432),
+    14: (970, 1, 520, 313, 518),
+    15: (1000, 1, 629, 378, 626),
+    16: (1030, 1, 762, 454, 756),
+    17: (1050, 1, 920, 540, 907),
+    18: (1070, 1, 983, 600, 1080),
     19: (1100, 1, 1166, 645, 1274),
     20: (1170, 1, 1270, 690, 1380),
 }
