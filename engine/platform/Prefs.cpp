@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -465,6 +466,15 @@ std::string Prefs::KeepCopy(std::string_view label) {
         Log::Errorf("cannot copy the preference store to {}: {}", target, error);
         return {};
     }
+    // The newest few copies of a kind are enough; a player who leaves the tutorial every day must not fill
+    // the folder. The older names sort by their time stamps; the new one is the newest whatever its name.
+    std::vector<fs::path> older;
+    std::string prefix = fs::path(path_).filename().string() + "." + std::string(label) + "-";
+    for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.path() != fs::path(target))
+            older.push_back(entry.path());
+    std::sort(older.begin(), older.end());
+    for (size_t i = 0; i + kCopiesKept < older.size() + 1; ++i) fs::remove(older[i], ec);
     return target;
 }
 

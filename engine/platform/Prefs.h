@@ -65,8 +65,10 @@ public:
     std::optional<std::int64_t> GetWideInt(std::string_view key) const;
     size_t KeyCount() const { return values_.size(); }
     // Copies the whole store, as it is now, to a new file beside it named "<store>.<label>-<time>"; returns
-    // its path, or an empty text (logged) when it cannot be written. Nothing for an in-memory store.
+    // its path, or an empty text (logged) when it cannot be written. Nothing for an in-memory store. Only the
+    // newest kCopiesKept copies of one label are kept.
     std::string KeepCopy(std::string_view label);
+    static constexpr size_t kCopiesKept = 3;
     // The default also when the key holds a text, or an integer outside 32 bits (with a warning).
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     // The default also when the key holds an integer.

@@ -216,8 +216,8 @@ std::string XlsxWorkbook::ReadPart(const std::string& part, bool required) {
     }
     if (!(st.valid & ZIP_STAT_SIZE)) Fail(-1, part + " has no size in the archive");
     if (st.size > kMaxPartSize)
-        Fail(-1, part + " unpacks to " + std::to_string(st.size) + " bytes, more than the " +
-                     std::to_string(kMaxPartSize) + " no table of the game comes near: it is refused unread");
+        Fail(-1, part + " unpacks to " + std::to_string(st.size) + " bytes; no table of the game comes near the " +
+                     std::to_string(kMaxPartSize) + "-byte limit, so it is refused unread");
     zip_file_t* f = zip_fopen(zip_->archive, part.c_str(), 0);
     if (!f) Fail(-1, "cannot read " + part + ": " + zip_strerror(zip_->archive));
     std::string data(static_cast<size_t>(st.size), '\0');

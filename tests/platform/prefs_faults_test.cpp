@@ -189,6 +189,28 @@ TEST(PrefsFaults, TheLogStaysSmallUnderWritesThatNeverPause) {
     EXPECT_LT(largest, 3u << 20) << "the log grew to " << largest << " bytes";
 }
 
+TEST(PrefsFaults, CopiesHoldTheStoreAndOnlyTheNewestFewAreKept) {
+    lktest::TempProfile profile;
+    MakeStore(profile.dir);
+    auto opened = Prefs::Open(profile.dir);
+    ASSERT_EQ(opened.status, Prefs::OpenStatus::Ok);
+    std::string last;
+    for (int i = 0; i < 5; ++i) last = opened.prefs->KeepCopy("cleared");
+    ASSERT_FALSE(last.empty());
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(profile.dir))
+        copies += entry.path().filename().string().rfind("prefs.db.cleared-", 0) == 0;
+    EXPECT_EQ(copies, static_cast<int>(Prefs::kCopiesKept));
+    sqlite3* db = nullptr;
+    sqlite3_open(last.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'progress'", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 42);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
 TEST(PrefsFaults, IntegersBeyond32BitsReadAsTheDefault) {
     lktest::TempProfile profile;
     MakeStore(profile.dir);
