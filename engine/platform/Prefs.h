@@ -75,7 +75,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
     // Each write is its own transaction: once it returns true it survives the process being killed.
     // A write that the file refuses returns false: the value is still kept in memory (reads see it) and is
-    // written again before the next write, so nothing is lost once the file takes writes again.
+    // written again before the next write, so nothing is lost once the file takes writes again. Writes still
+    // refused at quit get a second of retries, then go to the journal (kJournalName) that Open writes first.
     bool SetInt(std::string_view key, std::int32_t value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
