@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ScriptMain.h"
 #include "game/data/LanguageManager.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 
 AppSession::AppSession(Config config) : config_(std::move(config)) {}
 

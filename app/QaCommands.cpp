@@ -20,8 +20,8 @@
 #include "engine/ui/InputField.h"
 #include "game/data/SPrefStore.h"
 #include "game/economy/PlayerInfo.h"
-#include "game/sim/CoinCollect.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/CoinCollect.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "game/core/ScriptMain.h"
 #include "game/data/SPrefStore.h"
 #include "game/economy/PlayerInfo.h"
-#include "game/sim/CoinCollect.h"
-#include "game/sim/TipItem.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/CoinCollect.h"
+#include "game/ui/feedback/TipItem.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -20,13 +20,19 @@ constexpr float kTwoPi = 6.2831853f;
 }
 
 void Animator::Awake() {
+    targetSearchVersion_ = GameObject::hierarchyVersion();
     if (!target) {
         target = gameObject()->GetComponent<Image>();
         if (!target) target = gameObject()->GetComponentInChildren<Image>(true);
     }
 }
 
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) {
+    auto [it, added] = bools_.try_emplace(name, value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    choiceStale_ = true;
+}
 
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools_.find(name);
@@ -54,6 +60,7 @@ bool Animator::Play(const std::string& clipName) {
 void Animator::AddClip(AnimationClip clip) {
     layers_[clip.layer];
     clips_.push_back(std::move(clip));
+    choiceStale_ = true;
 }
 
 int Animator::PlayingClipCount(int layer) const {
@@ -173,7 +180,8 @@ void Animator::Apply(LayerState& st) {
 }
 
 void Animator::Advance(float seconds) {
-    if (!target) Awake();  // the image may have been added after the animator
+    // The image may have been added after the animator.
+    if (!target && targetSearchVersion_ != GameObject::hierarchyVersion()) Awake();
     // Triggers start their clips first.
     for (auto it = triggers_.begin(); it != triggers_.end();) {
         bool used = false;
@@ -186,8 +194,10 @@ void Animator::Advance(float seconds) {
             }
         it = used ? triggers_.erase(it) : it + 1;
     }
+    const bool rechoose = choiceStale_ || !triggers_.empty();
+    choiceStale_ = false;
     for (auto& [layer, st] : layers_) {
-        int want = Choose(layer, st);
+        int want = rechoose ? Choose(layer, st) : st.clip;
         if (want != st.clip) {
             End(st);
             if (want >= 0) Begin(st, want, false);
@@ -215,6 +225,7 @@ void Animator::Update() { Advance(Time::deltaTime() * speed); }
 
 void Animator::OnDisable() {
     for (auto& [layer, st] : layers_) End(st);
+    choiceStale_ = true;
 }
 
 void Animator::Read(const Json& f, TemplateContext& ctx) {

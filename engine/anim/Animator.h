@@ -52,7 +52,10 @@ public:
 
     void AddClip(AnimationClip clip);
     const std::vector<AnimationClip>& clips() const { return clips_; }
-    void setDefaultClip(std::string name) { defaultClip_ = std::move(name); }
+    void setDefaultClip(std::string name) {
+        defaultClip_ = std::move(name);
+        choiceStale_ = true;
+    }
 
     // Re-evaluates the layers and advances by `seconds` (Update calls it with the frame time).
     void Advance(float seconds);
@@ -85,6 +88,11 @@ private:
     std::map<std::string, bool> bools_;
     std::vector<std::string> triggers_;
     std::map<int, LayerState> layers_;
+    // A layer's choice depends only on the bools, the clips and the default (a started trigger clip keeps its
+    // layer until it ends, which the update sees by itself), so it is made again only after one of them changed.
+    bool choiceStale_ = true;
+    // An animator without an image looks for one again only after the hierarchy changed.
+    uint64_t targetSearchVersion_ = ~uint64_t{0};
 };
 
 }  // namespace engine

@@ -28,9 +28,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The empty defaults mark the behaviour so the frame passes stop calling them: most behaviours override
+    // none of the three, and a busy scene holds thousands. (No override calls these bases.)
+    virtual void Update() { unusedPasses_ |= kNoUpdate; }
+    virtual void LateUpdate() { unusedPasses_ |= kNoLateUpdate; }
+    virtual void FixedUpdate() { unusedPasses_ |= kNoFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -45,6 +47,8 @@ private:
     bool enabledState_ = false;
     bool awoken_ = false;
     bool started_ = false;
+    enum : uint8_t { kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4 };
+    uint8_t unusedPasses_ = 0;
     uint32_t epoch_ = 0;
 };
 

@@ -19,6 +19,7 @@ public:
 
     // The name this component's type was registered under (empty for unregistered types).
     const std::string& typeName() const { return typeName_; }
+    bool isCanvasGroup() const { return isCanvasGroup_; }
 
     // Reads this component's own fields from a template; links to other objects go through ctx.
     virtual void Read(const Json& fields, TemplateContext& ctx);
@@ -30,6 +31,7 @@ protected:
     GameObject* gameObject_ = nullptr;
     std::string typeName_;
     bool isBehaviour_ = false;  // set by Behaviour: the frame passes skip a dynamic_cast per component
+    bool isCanvasGroup_ = false;  // set by CanvasGroup: selectables walk their ancestors' groups every frame
 };
 
 }  // namespace engine

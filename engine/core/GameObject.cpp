@@ -147,6 +147,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    if (raw->isCanvasGroup_) ++canvasGroupCount_;
     components_.push_back(std::move(component));
     HierarchyChanged();
     if (scene_)

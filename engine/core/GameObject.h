@@ -107,6 +107,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // How many canvas groups sit on this object (destroying ones included until they are swept), so the
+    // per-frame interactable walk can pass over the many objects that have none.
+    int canvasGroupCount() const { return canvasGroupCount_; }
 
 private:
     friend class Scene;
@@ -133,6 +136,7 @@ private:
     RectTransform* rect_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    int canvasGroupCount_ = 0;
 };
 
 }  // namespace engine

@@ -13,16 +13,14 @@ Rect RectTransform::ParentRect() const {
     return p->rect().LocalRect();
 }
 
-Rect RectTransform::LocalRect() const {
-    Rect pr = ParentRect();
+Rect RectTransform::LocalRectIn(const Rect& pr) const {
     Vec2 aMin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
     Vec2 aMax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
     Vec2 size = (aMax - aMin) + sizeDelta;
     return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Affine2D RectTransform::LocalMatrix() const {
-    Rect pr = ParentRect();
+Affine2D RectTransform::LocalMatrixIn(const Rect& pr) const {
     Vec2 aMin{pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y};
     Vec2 aMax{pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y};
     Vec2 pivotPos = aMin + (aMax - aMin) * pivot + anchoredPosition.xy();
@@ -32,10 +30,32 @@ Affine2D RectTransform::LocalMatrix() const {
     return m;
 }
 
+Rect RectTransform::LocalRect() const { return LocalRectIn(ParentRect()); }
+
+Affine2D RectTransform::LocalMatrix() const { return LocalMatrixIn(ParentRect()); }
+
 Affine2D RectTransform::WorldMatrix() const {
-    Affine2D m = LocalMatrix();
-    for (GameObject* p = gameObject_ ? gameObject_->parent() : nullptr; p; p = p->parent())
-        m = p->rect().LocalMatrix() * m;
+    // Each level's parent rect is the local rect of the level above, so walk the chain once from the root
+    // down instead of asking every level for its parent rect (which walks up again).
+    constexpr int kMaxDepth = 64;
+    const RectTransform* chain[kMaxDepth];
+    int n = 0;
+    for (const GameObject* g = gameObject_; g; g = g->parent()) {
+        if (n == kMaxDepth) {
+            // Deeper than any layout: fall back to the plain walk.
+            Affine2D m = LocalMatrix();
+            for (GameObject* p = gameObject_->parent(); p; p = p->parent()) m = p->rect().LocalMatrix() * m;
+            return m;
+        }
+        chain[n++] = &g->rect();
+    }
+    if (n == 0) return LocalMatrixIn(Rect{0, 0, 0, 0});
+    Affine2D m;
+    Rect parentRect{0, 0, 0, 0};
+    for (int i = n - 1; i >= 0; --i) {
+        m = m * chain[i]->LocalMatrixIn(parentRect);
+        if (i > 0) parentRect = chain[i]->LocalRectIn(parentRect);
+    }
     return m;
 }
 

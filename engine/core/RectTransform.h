@@ -37,6 +37,9 @@ public:
 
 private:
     Rect ParentRect() const;
+    // The local rect and matrix for a given parent rect: the world matrix walks the chain once with them.
+    Rect LocalRectIn(const Rect& parentRect) const;
+    Affine2D LocalMatrixIn(const Rect& parentRect) const;
 };
 
 }  // namespace engine

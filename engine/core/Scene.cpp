@@ -171,7 +171,10 @@ void Scene::RemoveComponentNow(Component* component) {
     component->EndLife();
     auto& list = g->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        if (component->isCanvasGroup_) --g->canvasGroupCount_;
+        list.erase(it);
+    }
     GameObject::HierarchyChanged();
 }
 
@@ -250,7 +253,8 @@ void Scene::EndPass(std::vector<Behaviour*>& list) {
 void Scene::RunFixedUpdate() {
     auto& list = BeginPass();
     for (Behaviour* b : list)
-        if (b->enabledState_ && b->started_) b->CallGuarded(&Behaviour::FixedUpdate, "FixedUpdate");
+        if (b->enabledState_ && b->started_ && !(b->unusedPasses_ & Behaviour::kNoFixedUpdate))
+            b->CallGuarded(&Behaviour::FixedUpdate, "FixedUpdate");
     EndPass(list);
 }
 
@@ -262,14 +266,16 @@ void Scene::RunUpdate() {
             b->CallGuarded(&Behaviour::Start, "Start");
         }
     for (Behaviour* b : list)
-        if (b->enabledState_) b->CallGuarded(&Behaviour::Update, "Update");
+        if (b->enabledState_ && !(b->unusedPasses_ & Behaviour::kNoUpdate))
+            b->CallGuarded(&Behaviour::Update, "Update");
     EndPass(list);
 }
 
 void Scene::RunLateUpdate() {
     auto& list = BeginPass();
     for (Behaviour* b : list)
-        if (b->enabledState_ && b->started_) b->CallGuarded(&Behaviour::LateUpdate, "LateUpdate");
+        if (b->enabledState_ && b->started_ && !(b->unusedPasses_ & Behaviour::kNoLateUpdate))
+            b->CallGuarded(&Behaviour::LateUpdate, "LateUpdate");
     EndPass(list);
 }
 

@@ -10,11 +10,14 @@ namespace engine {
 LK_REGISTER_COMPONENT(CanvasGroup);
 
 bool CanvasGroup::GroupsAllowInteraction(const GameObject* object) {
-    // Selectables ask every frame: walk the components directly rather than collecting them.
+    // Selectables ask every frame: most ancestors hold no group, and those that do are found by a flag
+    // rather than a cast of every component.
     for (const GameObject* g = object; g; g = g->parent()) {
+        if (g->canvasGroupCount() == 0) continue;
         for (auto& c : g->components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (!group || !group->enabled() || group->IsDestroying()) continue;
+            if (!c->isCanvasGroup()) continue;
+            auto* group = static_cast<CanvasGroup*>(c.get());
+            if (!group->enabled() || group->IsDestroying()) continue;
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) return true;
         }

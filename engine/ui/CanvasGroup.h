@@ -9,6 +9,8 @@ namespace engine {
 
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup() { isCanvasGroup_ = true; }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -87,9 +87,13 @@ Rect ScrollRect::ContentBounds() const {
 }
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
+    if (movementType == MovementType::Unrestricted) return {};
+    return OffsetFor(ContentBounds(), ViewBounds(), delta);
+}
+
+Vec2 ScrollRect::OffsetFor(const Rect& c, const Rect& v, Vec2 delta) const {
     Vec2 off;
     if (movementType == MovementType::Unrestricted) return off;
-    Rect c = ContentBounds(), v = ViewBounds();
     Vec2 mn = c.min() + delta, mx = c.max() + delta;
     if (horizontal) {
         if (mn.x > v.x)
@@ -167,7 +171,9 @@ void ScrollRect::LateUpdate() {
     GameObject* c = content.get();
     if (!c) return;
     float dt = Time::unscaledDeltaTime();
-    Vec2 offset = CalculateOffset({});
+    // The bounds are measured once a frame and again only if the content moved.
+    Rect cb = ContentBounds(), vb = ViewBounds();
+    Vec2 offset = OffsetFor(cb, vb, {});
     Vec2 cur = c->rect().anchoredPosition.xy();
     if (!dragging_ && dt > 0 && (offset != Vec2{} || velocity_ != Vec2{})) {
         Vec2 pos = cur;
@@ -190,7 +196,7 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (movementType == MovementType::Clamped) {
-            Vec2 o = CalculateOffset(pos - cur);
+            Vec2 o = OffsetFor(cb, vb, pos - cur);
             pos += o;
             if (o.x != 0) velocity_.x = 0;
             if (o.y != 0) velocity_.y = 0;
@@ -198,13 +204,14 @@ void ScrollRect::LateUpdate() {
         if (!horizontal) velocity_.x = 0;
         if (!vertical) velocity_.y = 0;
         SetContentPosition(pos);
+        cb = ContentBounds();
+        vb = ViewBounds();
     }
     Vec2 now = c->rect().anchoredPosition.xy();
     if (dragging_ && inertia && dt > 0) {
         Vec2 v = (now - prevPosition_) / dt;
         velocity_ = Vec2::Lerp(velocity_, v, std::min(1.0f, dt * 10));
     }
-    Rect cb = ContentBounds(), vb = ViewBounds();
     if (moved_ || now != prevPosition_ || !(cb == prevContentBounds_) || !(vb == prevViewBounds_)) {
         moved_ = false;
         prevPosition_ = now;

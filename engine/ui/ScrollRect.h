@@ -50,6 +50,8 @@ public:
     // The content's and the view's rectangles in the viewport's own space.
     Rect ContentBounds() const;
     Rect ViewBounds() const;
+    // How far the content must move to sit inside the view, from bounds already measured.
+    Vec2 OffsetFor(const Rect& content, const Rect& view, Vec2 delta) const;
     // Moves the content (anchored position) along the enabled axes; listeners hear of it this frame.
     void SetContentPosition(Vec2 anchored);
 

@@ -22,7 +22,7 @@
 #include "game/economy/PlayerInfo.h"
 #include "game/screens/PanelLaunch.h"
 #include "game/platform/SDK_AD_Manager.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/screens/PanelOpen.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/PoolManager.h"

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "game/economy/PlayerInfo.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 
 namespace game::rewards {
 

@@ -5,7 +5,7 @@
 #include "game/data/PrefKeys.h"
 #include "game/data/SPrefStore.h"
 #include "game/minigames/MiniGameHooks.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

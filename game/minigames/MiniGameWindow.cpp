@@ -7,8 +7,8 @@
 #include "game/core/ScriptMain.h"
 #include "game/data/LanguageManager.h"
 #include "game/economy/PlayerInfo.h"
-#include "game/sim/CoinCollect.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/CoinCollect.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

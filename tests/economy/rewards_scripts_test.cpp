@@ -19,7 +19,7 @@ TEST(RewardsScripts, EveryScriptHoldsOnAFreshProfile) {
     } cases[] = {
         {"rewards/signin_days.qa", "2025-03-01T10:00:00", "gates_off.json"},
         {"rewards/online_award.qa", "2025-03-05T23:40:00", "gates_off.json"},
-        {"rewards/mall_packs.qa", "2025-03-05T10:00:00", "economy_a/all_ad.json"},
+        {"rewards/mall_packs.qa", "2025-03-05T10:00:00", "all_ad.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

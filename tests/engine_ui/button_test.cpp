@@ -103,3 +103,34 @@ TEST_F(ButtonTest, ClickBubblesToFirstHandlerUpTheChain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonTest, AGroupAddedOrRemovedHigherUpSwitchesTheButtonAtOnce) {
+    // The interactable walk skips objects known to hold no group: adding one by name, under an
+    // intermediate object, and removing it again must both be seen on the next frame.
+    GameObject* panel = MakeImage("Panel", canvas, {540, 960}, {400, 400});
+    panel->GetComponent<Image>()->raycastTarget = false;
+    GameObject* go = MakeImage("Button", panel, {540, 960}, {200, 200});
+    auto* button = go->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+
+    auto* group = static_cast<CanvasGroup*>(panel->AddComponentByName("CanvasGroup"));
+    ASSERT_NE(group, nullptr);
+    group->interactable = false;
+    Step();
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(go->GetComponent<Image>()->stateTint, button->disabledColor);
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+
+    Scene::Destroy(group);
+    Step();
+    EXPECT_EQ(panel->canvasGroupCount(), 0);
+    EXPECT_TRUE(button->IsInteractable());
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

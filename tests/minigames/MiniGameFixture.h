@@ -13,8 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/minigames/MiniGameHooks.h"
-#include "game/sim/TipItem.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/TipItem.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/UIManager.h"
 #include "tests/sim/ShellGame.h"
 

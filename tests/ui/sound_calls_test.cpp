@@ -8,7 +8,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "game/screens/PanelSetting.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 #include "game/ui/SoundManger.h"
 #include "game/ui/UIManager.h"
 #include "tests/sim/ShellGame.h"

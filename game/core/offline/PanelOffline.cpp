@@ -10,7 +10,7 @@
 #include "game/core/ScriptMain.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/economy/PlayerInfo.h"
 #include "game/economy/UiLinks.h"
 #include "game/economy/level/Restaurant.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
 

@@ -20,7 +20,7 @@
 #include "game/economy/online/OnlineAward.h"
 #include "game/economy/online/ScollToDraw.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 #include "game/ui/Timer.h"
 #include "game/ui/UIManager.h"
 

@@ -8,7 +8,7 @@
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 
 namespace game {
 

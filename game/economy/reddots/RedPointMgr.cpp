@@ -12,7 +12,7 @@
 #include "game/economy/PlayerInfo.h"
 #include "game/economy/reddots/RedPointHooks.h"
 #include "game/economy/tasks/D_Task.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/economy/tasks/D_Task.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
 #include "game/screens/home/HomeNav.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

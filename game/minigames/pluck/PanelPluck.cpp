@@ -18,7 +18,7 @@
 #include "game/economy/PlayerInfo.h"
 #include "game/minigames/MiniGameHooks.h"
 #include "game/minigames/pluck/PluckHair.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

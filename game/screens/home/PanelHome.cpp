@@ -26,7 +26,7 @@
 #include "game/screens/home/HomeNav.h"
 #include "game/screens/home/HomeRooms.h"
 #include "game/sim/SimHooks.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/economy/TextFormat.h"
 #include "game/economy/UiLinks.h"
 #include "game/sim/SimHooks.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/sim/farm/CropHindle.h"
 #include "game/sim/farm/PanelSeedStore.h"
 

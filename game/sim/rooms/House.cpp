@@ -7,7 +7,7 @@
 #include "game/data/LanguageManager.h"
 #include "game/sim/SimHooks.h"
 #include "game/sim/farm/BackyardFarm.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/sim/rooms/RoomMgr.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/economy/PlayerInfo.h"
 #include "game/economy/staff/StaffHindle.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 #include "game/sim/paths/Mover.h"
 #include "game/sim/paths/PathHouseMgr.h"
 #include "game/sim/rooms/BaseRoom.h"

@@ -9,7 +9,7 @@
 #include "engine/core/TemplateContext.h"
 #include "engine/ui/LoopList.h"
 #include "game/data/Enums.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 #include "game/sim/SimHooks.h"
 #include "game/sim/guests/GuestOrder.h"
 #include "game/sim/tables/Table.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/sim/staff/SimModels.h"
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 #include "game/sim/visitors/Caishen.h"
 #include "game/ui/PlaySound.h"
 

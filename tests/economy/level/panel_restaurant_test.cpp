@@ -7,7 +7,7 @@
 #include "game/core/DataManager.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/PlayerInfo.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/economy/level/PanelRestaurant.h"
 #include "game/economy/level/Restaurant.h"
 #include "game/ui/UIManager.h"

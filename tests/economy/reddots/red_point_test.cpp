@@ -10,7 +10,7 @@
 #include "game/economy/reddots/RedPointMgr.h"
 #include "game/economy/tasks/D_Task.h"
 #include "game/screens/home/PanelHome.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/UIManager.h"
 #include "tests/sim/ShellGame.h"
 

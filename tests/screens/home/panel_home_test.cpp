@@ -16,7 +16,7 @@
 #include "game/economy/tasks/D_Task.h"
 #include "game/economy/tasks/PanelTask.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/core/ScriptMain.h"
 #include "game/screens/home/HomeHooks.h"
 #include "game/screens/home/PanelHome.h"

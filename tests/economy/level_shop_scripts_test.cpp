@@ -1,4 +1,4 @@
-// The shop, menu, dish, level and not-enough screens driven by taps in headless runs (tests/scripts/economy_a).
+// The shop, menu, dish, level and not-enough screens driven by taps in headless runs (tests/scripts/level_shop).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,16 +11,16 @@ namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
-TEST(EconomyScreensScripts, EveryScriptHoldsOnAFreshProfile) {
+TEST(LevelShopScripts, EveryScriptHoldsOnAFreshProfile) {
     struct Case {
         const char* script;
         const char* settings;
     } cases[] = {
-        {"economy_a/shop_buy.qa", "gates_off.json"},
-        {"economy_a/dish_upgrade.qa", "gates_off.json"},
-        {"economy_a/shortage_ad.qa", "gates_off.json"},
-        {"economy_a/shortage_pay.qa", "economy_a/all_ad.json"},
-        {"economy_a/level_up.qa", "gates_off.json"},
+        {"level_shop/shop_buy.qa", "gates_off.json"},
+        {"level_shop/dish_upgrade.qa", "gates_off.json"},
+        {"level_shop/shortage_ad.qa", "gates_off.json"},
+        {"level_shop/shortage_pay.qa", "all_ad.json"},
+        {"level_shop/level_up.qa", "gates_off.json"},
         {"playtest/shop_long_names.qa", "gates_off.json"},
     };
     for (const Case& c : cases) {

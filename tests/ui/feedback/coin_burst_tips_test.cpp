@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/sim/CoinCollect.h"
-#include "game/sim/TipItem.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/CoinCollect.h"
+#include "game/ui/feedback/TipItem.h"
+#include "game/ui/feedback/Tips.h"
 #include "tests/sim/ShellGame.h"
 
 using namespace game;

@@ -12,8 +12,8 @@ namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
-TEST(StaffDecorationScripts, EveryScriptHoldsOnAFreshProfile) {
-    for (const char* script : {"econ_b_staff.qa", "econ_b_decorations.qa"}) {
+TEST(StaffDecorationsScripts, EveryScriptHoldsOnAFreshProfile) {
+    for (const char* script : {"staff_decorations/staff.qa", "staff_decorations/decorations.qa"}) {
         lktest::TempProfile profile;
         lktest::AppResult r = lktest::RunApp("--headless --profile '" + profile.dir +
                                              "' --clock 2025-03-05T10:00:00 --scene-settings '" +

@@ -1,12 +1,12 @@
 // The floating-tip stack.
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateContext.h"
-#include "game/sim/TipItem.h"
+#include "game/ui/feedback/TipItem.h"
 #include "game/ui/PoolManager.h"
 
 namespace game {

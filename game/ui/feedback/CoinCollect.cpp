@@ -1,5 +1,5 @@
 // Coin burst: the burst, the pause, the flight to the counter and the money-received panel.
-#include "game/sim/CoinCollect.h"
+#include "game/ui/feedback/CoinCollect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Floating tip animation.
-#include "game/sim/TipItem.h"
+#include "game/ui/feedback/TipItem.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/core/TemplateContext.h"
 #include "engine/routines/RoutineWaits.h"
 #include "engine/tweens/Tweens.h"
-#include "game/sim/Tips.h"
+#include "game/ui/feedback/Tips.h"
 
 namespace game {
 
