@@ -17,8 +17,9 @@ std::optional<std::int64_t> RecordNumber::Of(const engine::Json& value, std::int
         got = value.get<std::int64_t>();
     } else if (value.is_number_float()) {
         double v = std::trunc(value.get<double>());
-        // Compared as doubles before the cast: a double beyond the target's range has no defined conversion.
-        if (std::isfinite(v) && v >= static_cast<double>(lo) && v <= static_cast<double>(hi))
+        // Compared as doubles before the cast: a double beyond the target's range has no defined conversion
+        // (and INT64_MAX as a double is 2^63, one past it, hence the strict bound).
+        if (std::isfinite(v) && v >= static_cast<double>(lo) && v < static_cast<double>(hi) + 1.0)
             got = static_cast<std::int64_t>(v);
     }
     if (got && *got >= lo && *got <= hi) return got;
