@@ -10,6 +10,7 @@
 #include <ctime>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -19,11 +20,15 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
 #include "game/core/ScriptMain.h"
+#include "game/data/LanguageManager.h"
+#include "game/ui/Timer.h"
 #include "game/ui/UIManager.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/platform/DesktopAdOverlay.h"
 #include "engine/platform/DesktopAdSdk.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/render/FrameRenderer.h"
@@ -151,6 +156,15 @@ void GameRunner::InstallPlatform() {
     auto mode = engine::DesktopAdSdk::Mode::Interactive;
     if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
     engine::AdSdk::Install(std::make_unique<engine::DesktopAdSdk>(mode));
+    // The stand-in ad speaks the player's language, looked up when it opens.
+    engine::DesktopAdOverlay::SetTexts([] {
+        engine::DesktopAdOverlay::Texts t;
+        const std::pair<const char*, std::string*> keys[] = {
+            {"ad_title", &t.title}, {"ad_reward_in", &t.rewardIn}, {"ad_tap_close", &t.tapClose}};
+        for (auto [key, into] : keys)
+            if (std::string s = game::LanguageManager::GetLanguage(key); !s.empty()) *into = std::move(s);
+        return t;
+    });
 }
 
 void GameRunner::OpenDemo(engine::GameSession& session) {
@@ -278,7 +292,16 @@ int GameRunner::RunWindowed(AppSession& app) {
         // Nothing moved for a while: wake for input at once, else step a few times a second only.
         unchanged = renderer.lastSkipped() && !uploading && !warming ? unchanged + 1 : 0;
         if (unchanged > kIdleFrames) {
-            SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+            // ... but never past a timer or a timed routine that is due sooner: its frame runs on time.
+            double due = std::min<double>(game::Timer::SecondsUntilNextDue(),
+                                          engine::RoutineScheduler::Current()
+                                              ? engine::RoutineScheduler::Current()->SecondsUntilNextWake()
+                                              : std::numeric_limits<double>::infinity());
+            if (due * 1000 >= kIdleWaitMs) {
+                SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+                continue;
+            }
+            if (due > 0.002) SDL_WaitEventTimeout(nullptr, static_cast<int>(due * 1000));
             continue;
         }
         double spent = (SDL_GetPerformanceCounter() - start) / freq;
