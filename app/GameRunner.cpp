@@ -15,6 +15,10 @@
 
 #include "AppSession.h"
 #include "QaConsole.h"
+#include "RecordedAdSdk.h"
+#include "SessionRecorder.h"
+#include "SessionReplay.h"
+#include "StoreDigest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
@@ -22,6 +26,7 @@
 #include "game/ui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/platform/DesktopAdSdk.h"
@@ -98,9 +103,43 @@ int GameRunner::Run() {
     }
     config.seed = args_.seed;
     config.clock = args_.clock;
+    std::optional<SessionReplay> replay;
+    if (args_.replay) {
+        std::string error;
+        replay = SessionReplay::Load(*args_.replay, error);
+        if (!replay) {
+            engine::Log::Error(error);
+            return 2;
+        }
+        const SessionReplay::Header& h = replay->header();
+        if (h.build != SessionRecorder::BuildId())
+            engine::Log::Warningf("the recording was made by build {}, this is build {}: replaying anyway", h.build,
+                                  SessionRecorder::BuildId());
+        if (!h.hostConfig.empty() && !args_.hostConfig)
+            engine::Log::Warningf("the recording ran with the host file '{}'; pass it with --host-config to answer alike",
+                                  h.hostConfig);
+        // A replay starts from the recorded store in memory and never touches a profile.
+        config.seed = h.seed;
+        config.clock = h.clock;
+        config.initialStore = h.store;
+        if (!config.sceneSettings) config.sceneSettings = h.sceneSettings;
+    }
+    // A recorded run fixes the seed and a wall clock that moves with the frames: the file then says it all.
+    if (args_.record) {
+        if (!config.seed) config.seed = engine::Random::SystemSeed();
+        if (!config.clock) config.clock = engine::Clock::SystemNow();
+        SessionRecorder::Header header{*config.seed, *config.clock, args_.adMode.value_or("interactive"),
+                                       args_.hostConfig.value_or("")};
+        config.storeOpened = [header, path = *args_.record](engine::Prefs& store) {
+            std::string error;
+            if (!SessionRecorder::Start(path, header, store, error)) engine::Log::Error(error);
+        };
+    }
     // A scripted run keeps a wall clock that moves with the frames, so the script is reproducible.
     if (!config.clock && args_.script) config.clock = engine::Clock::SystemNow();
-    if (args_.profileDir)
+    if (replay)
+        engine::Log::Info("replay: the saved data lives in memory only");
+    else if (args_.profileDir)
         config.profileDir = *args_.profileDir;
     else if (!args_.headless)
         config.profileDir = engine::Prefs::DefaultProfileDir();
@@ -123,11 +162,14 @@ int GameRunner::Run() {
         engine::Log::Errorf("the game could not start: {}", app.error());
         return 1;
     }
+    if (replay) return RunReplay(app, *replay);
+    if (args_.record && !SessionRecorder::Current()) return 1;
     if (args_.script) {
         QaConsole console(app);
         app.Step();  // start-up runs in the first frame, then the platform's first resume
         if (StartupFailed()) return 1;
         int code = console.RunFile(*args_.script);
+        EndRecording(app);
         app.Quit();
         return code;
     }
@@ -150,7 +192,12 @@ void GameRunner::InstallPlatform() {
     engine::Host::Install(std::make_unique<engine::DesktopHost>(std::move(host)));
     auto mode = engine::DesktopAdSdk::Mode::Interactive;
     if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
-    engine::AdSdk::Install(std::make_unique<engine::DesktopAdSdk>(mode));
+    auto ads = std::make_unique<engine::DesktopAdSdk>(mode);
+    // Recorded and replayed sessions take ad answers at frame boundaries (see RecordedAdSdk).
+    if (args_.replay)
+        engine::AdSdk::Install(std::make_unique<RecordedAdSdk>(std::move(ads), RecordedAdSdk::Mode::Replay));
+    else
+        engine::AdSdk::Install(std::make_unique<RecordedAdSdk>(std::move(ads), RecordedAdSdk::Mode::Record));
 }
 
 void GameRunner::OpenDemo(engine::GameSession& session) {
@@ -185,6 +232,43 @@ int GameRunner::RunHeadless(AppSession& app) {
         engine::Log::Infof("screenshot written to {}", *args_.screenshot);
     }
     renderer.reset();
+    EndRecording(app);
+    app.Quit();
+    return 0;
+}
+
+void GameRunner::EndRecording(AppSession& app) {
+    SessionRecorder* recorder = SessionRecorder::Current();
+    if (!recorder) return;
+    recorder->SetFrame(app.framesRun());
+    recorder->Finish();
+    if (engine::Prefs* prefs = app.prefs()) std::printf("recording digest %s\n", StoreDigest::Of(*prefs).c_str());
+    std::fflush(stdout);
+    SessionRecorder::Stop();
+}
+
+int GameRunner::RunReplay(AppSession& app, SessionReplay& replay) {
+    std::unique_ptr<engine::RenderDevice> device;
+    if (args_.screenshot) {
+        auto [w, h] = args_.screenshotSize.value_or(std::pair{kShotWidth, kShotHeight});
+        device = engine::RenderDevice::CreateSoftware(w, h);
+        if (!device) return 1;
+    }
+    engine::Log::Infof("replaying {} lines over {} frames{}", replay.events(), replay.endFrame(),
+                       replay.truncated() ? " (the recording was cut off)" : "");
+    long ran = replay.Play(app);
+    engine::Log::Infof("replay: {} frames", ran);
+    if (StartupFailed()) return 1;
+    std::printf("replay digest %s\n", StoreDigest::Of(*app.prefs()).c_str());
+    std::fflush(stdout);
+    if (device) {
+        // Drawn on the session that runs now (a recorded restart made a new one).
+        engine::FrameRenderer renderer(app.session()->engine(), device.get());
+        renderer.setAutoRender(false);
+        renderer.RenderFrame();
+        if (!device->SavePng(*args_.screenshot)) return 1;
+        engine::Log::Infof("screenshot written to {}", *args_.screenshot);
+    }
     app.Quit();
     return 0;
 }
@@ -295,6 +379,7 @@ int GameRunner::RunWindowed(AppSession& app) {
             return 1;
         }
     }
+    EndRecording(app);
     app.Quit();
     engine::AudioSystem::Instance().Shutdown();
     return 0;

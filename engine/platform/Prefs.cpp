@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -492,5 +493,18 @@ void Prefs::Remember(std::string_view key, Value value) {
 bool Prefs::DeleteKey(std::string_view key) { return Write(Op{std::string(key), std::monostate{}}); }
 
 bool Prefs::DeleteAll() { return Write(Op{{}, std::monostate{}, true}); }
+
+std::vector<Prefs::Entry> Prefs::Entries() const {
+    std::vector<Entry> entries;
+    entries.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        if (const auto* i = std::get_if<std::int64_t>(&value))
+            entries.emplace_back(key, *i);
+        else if (const auto* t = std::get_if<std::string>(&value))
+            entries.emplace_back(key, *t);
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    return entries;
+}
 
 }  // namespace engine
