@@ -157,6 +157,7 @@ int GameRunner::Run() {
     // A window decodes the atlas pages on workers from the moment the atlas is read (a headless screenshot
     // draws one frame and decodes only the pages it shows).
     engine::SpriteAtlas::decodeAhead = !args_.headless;
+    if (replay) replay->TakeOverPlatform();
     AppSession app(config);
     if (!app.Start()) {
         engine::Log::Errorf("the game could not start: {}", app.error());

@@ -8,6 +8,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/HostReceiver.h"
+#include "engine/platform/Http.h"
 #include "game/core/ScriptMain.h"
 
 #ifndef LK_BUILD_ID
@@ -84,6 +86,25 @@ SessionRecorder* SessionRecorder::Start(const std::string& path, const Header& h
         }
         rec->Event(KindName(e.kind), std::move(j));
     };
+    engine::HostReceiver::Watcher() = [rec = r.get()](const std::string& object, const std::string& method,
+                                                      const std::string& arg) {
+        rec->Event("host", {{"object", object}, {"method", method}, {"arg", arg}});
+        return true;
+    };
+    // Replies are kept, requests are not (they may carry what a player typed); the address loses its query.
+    engine::Http::Watcher() = [rec = r.get()](const engine::HttpRequest& request, engine::Http::Callback& done) {
+        std::string where = request.method + " " + request.url.substr(0, request.url.find('?'));
+        done = [rec, where, done = std::move(done)](const engine::HttpResponse& reply) {
+            if (SessionRecorder::Current() == rec)
+                rec->Event("web", {{"request", where},
+                                   {"completed", reply.completed},
+                                   {"error", reply.error},
+                                   {"status", reply.status},
+                                   {"body", reply.body}});
+            if (done) done(reply);
+        };
+        return false;
+    };
     engine::Log::Infof("recording the session to {}", path);
     Running() = std::move(r);
     return current;
@@ -94,6 +115,8 @@ SessionRecorder::~SessionRecorder() {
     if (current == this) {
         current = nullptr;
         engine::EventSystem::InputWatcher() = nullptr;
+        engine::HostReceiver::Watcher() = nullptr;
+        engine::Http::Watcher() = nullptr;
     }
     if (file_) std::fclose(file_);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/HostReceiver.h"
 #include "game/core/ScriptMain.h"
 
 std::optional<SessionReplay> SessionReplay::Load(const std::string& path, std::string& error) {
@@ -90,6 +91,16 @@ std::optional<SessionReplay> SessionReplay::Load(const std::string& path, std::s
     return r;
 }
 
+void SessionReplay::TakeOverPlatform() {
+    engine::HostReceiver::Watcher() = [this](const std::string&, const std::string&, const std::string&) {
+        return delivering_;
+    };
+    engine::Http::Watcher() = [this](const engine::HttpRequest&, engine::Http::Callback& done) {
+        webWaiting_.push_back(std::move(done));
+        return true;
+    };
+}
+
 bool SessionReplay::Apply(const engine::Json& line, AppSession& app) {
     const std::string type = line["t"].get<std::string>();
     try {
@@ -108,6 +119,27 @@ bool SessionReplay::Apply(const engine::Json& line, AppSession& app) {
             std::optional<engine::DateTime> at;
             if (line.contains("at") && line["at"].is_number_integer()) at = engine::DateTime(line["at"].get<int64_t>());
             return app.Restart(at);
+        }
+        if (type == "host") {
+            engine::GameSession* session = app.session();
+            if (!session) return false;
+            delivering_ = true;
+            engine::HostReceiver::Deliver(session->scene(), line.at("object").get<std::string>(),
+                                          line.at("method").get<std::string>(), line.at("arg").get<std::string>());
+            delivering_ = false;
+            return true;
+        }
+        if (type == "web") {
+            if (webWaiting_.empty()) return false;
+            engine::Http::Callback done = std::move(webWaiting_.front());
+            webWaiting_.pop_front();
+            engine::HttpResponse reply;
+            reply.completed = line.at("completed").get<bool>();
+            reply.error = line.at("error").get<std::string>();
+            reply.status = line.at("status").get<long>();
+            reply.body = line.at("body").get<std::string>();
+            if (done) done(reply);
+            return true;
         }
         if (type == "ad") {
             RecordedAdSdk* ads = RecordedAdSdk::Installed();
@@ -163,6 +195,8 @@ long SessionReplay::Play(AppSession& app) {
         }
         app.Step(frameTime_);
     }
+    engine::HostReceiver::Watcher() = nullptr;
+    engine::Http::Watcher() = nullptr;
     if (diverged) engine::Log::Warningf("replay: {} recorded lines did not fit the replayed game", diverged);
     return app.framesRun() - start;
 }

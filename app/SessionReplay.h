@@ -2,12 +2,14 @@
 // restarts and ad answers at the same frames, until the frame the recording ended at (or, when the file
 // was cut off, its last whole line).
 #pragma once
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
 
 class AppSession;
@@ -35,6 +37,8 @@ public:
     // The recording stopped without its end line (a crash or a cut file).
     bool truncated() const { return truncated_; }
 
+    // From now on host messages and web replies come only from the recording (call before the game boots).
+    void TakeOverPlatform();
     // Runs the game through the whole recording; returns the frames run.
     long Play(AppSession& app);
 
@@ -43,6 +47,8 @@ private:
     bool Apply(const engine::Json& line, AppSession& app);
 
     Header header_;
+    std::deque<engine::Http::Callback> webWaiting_;  // the game's requests, oldest first
+    bool delivering_ = false;
     std::vector<engine::Json> events_;
     long endFrame_ = 0;
     bool truncated_ = false;
