@@ -10,12 +10,14 @@
 #include <ctime>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "AppSession.h"
 #include "QaConsole.h"
 #include "RecordedAdSdk.h"
+#include "SaveFile.h"
 #include "SessionRecorder.h"
 #include "SessionReplay.h"
 #include "StoreDigest.h"
@@ -23,12 +25,16 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
 #include "game/core/ScriptMain.h"
+#include "game/data/LanguageManager.h"
+#include "game/ui/Timer.h"
 #include "game/ui/UIManager.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/platform/DesktopAdOverlay.h"
 #include "engine/platform/DesktopAdSdk.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/render/FrameRenderer.h"
@@ -86,6 +92,7 @@ long GameRunner::FrameBudget() const {
 }
 
 int GameRunner::Run() {
+    if (args_.exportSave || args_.importSave) return TransferSave();
     AppSession::Config config;
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
     engine::Log::Infof("resources: {}", config.resRoot.string());
@@ -179,6 +186,47 @@ int GameRunner::Run() {
     return StartupFailed() ? 1 : code;
 }
 
+int GameRunner::TransferSave() {
+    const std::string profile = args_.profileDir.value_or(engine::Prefs::DefaultProfileDir());
+    // The file is checked before the profile is opened: a bad file changes nothing.
+    std::optional<std::vector<engine::Prefs::Entry>> incoming;
+    std::string error;
+    if (args_.importSave) {
+        incoming = SaveFile::Read(*args_.importSave, error);
+        if (!incoming) {
+            std::fprintf(stderr, "lantern-kitchen: the save was not imported: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    engine::Prefs::OpenResult opened = engine::Prefs::Open(profile);
+    if (opened.status == engine::Prefs::OpenStatus::Locked) {
+        std::fprintf(stderr, "lantern-kitchen: the game is running on '%s': use its settings window, or close it first\n",
+                     profile.c_str());
+        return 2;
+    }
+    if (!opened.prefs) {
+        std::fprintf(stderr, "lantern-kitchen: the profile '%s' cannot be opened: %s\n", profile.c_str(),
+                     opened.message.c_str());
+        return 1;
+    }
+    if (args_.exportSave) {
+        if (!SaveFile::Export(*opened.prefs, *args_.exportSave, error)) {
+            std::fprintf(stderr, "lantern-kitchen: the save was not exported: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("save exported to %s (%zu keys)\n", args_.exportSave->c_str(), opened.prefs->Entries().size());
+        return 0;
+    }
+    std::filesystem::path backup = SaveFile::BackupPath(profile);
+    if (!SaveFile::Import(*opened.prefs, *incoming, backup, error)) {
+        std::fprintf(stderr, "lantern-kitchen: the save was not imported: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("save imported from %s (%zu keys); the old store is kept in %s\n", args_.importSave->c_str(),
+                incoming->size(), backup.string().c_str());
+    return 0;
+}
+
 bool GameRunner::StartupFailed() {
     const std::string& why = game::ScriptMain::StartupFailure();
     if (why.empty()) return false;
@@ -199,6 +247,15 @@ void GameRunner::InstallPlatform() {
         engine::AdSdk::Install(std::make_unique<RecordedAdSdk>(std::move(ads), RecordedAdSdk::Mode::Replay));
     else
         engine::AdSdk::Install(std::make_unique<RecordedAdSdk>(std::move(ads), RecordedAdSdk::Mode::Record));
+    // The stand-in ad speaks the player's language, looked up when it opens.
+    engine::DesktopAdOverlay::SetTexts([] {
+        engine::DesktopAdOverlay::Texts t;
+        const std::pair<const char*, std::string*> keys[] = {
+            {"ad_title", &t.title}, {"ad_reward_in", &t.rewardIn}, {"ad_tap_close", &t.tapClose}};
+        for (auto [key, into] : keys)
+            if (std::string s = game::LanguageManager::GetLanguage(key); !s.empty()) *into = std::move(s);
+        return t;
+    });
 }
 
 void GameRunner::OpenDemo(engine::GameSession& session) {
@@ -363,7 +420,16 @@ int GameRunner::RunWindowed(AppSession& app) {
         // Nothing moved for a while: wake for input at once, else step a few times a second only.
         unchanged = renderer.lastSkipped() && !uploading && !warming ? unchanged + 1 : 0;
         if (unchanged > kIdleFrames) {
-            SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+            // ... but never past a timer or a timed routine that is due sooner: its frame runs on time.
+            double due = std::min<double>(game::Timer::SecondsUntilNextDue(),
+                                          engine::RoutineScheduler::Current()
+                                              ? engine::RoutineScheduler::Current()->SecondsUntilNextWake()
+                                              : std::numeric_limits<double>::infinity());
+            if (due * 1000 >= kIdleWaitMs) {
+                SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+                continue;
+            }
+            if (due > 0.002) SDL_WaitEventTimeout(nullptr, static_cast<int>(due * 1000));
             continue;
         }
         double spent = (SDL_GetPerformanceCounter() - start) / freq;

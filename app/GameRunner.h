@@ -24,6 +24,8 @@ private:
     // A resizable window at real frame times; without a display it falls back to a headless run.
     int RunWindowed(AppSession& app);
     void OpenDemo(engine::GameSession& session);
+    // --export-save / --import-save on the profile, then exit.
+    int TransferSave();
     // Plays a recording headless and prints its store digest (and writes the screenshot asked for).
     int RunReplay(AppSession& app, SessionReplay& replay);
     // Ends a running recording at the frames run so far and prints the store digest it ended with.

@@ -372,7 +372,8 @@ engine::Rect QaCommands::CanvasRect(engine::GameObject* go) {
     return r;
 }
 
-engine::RenderDevice* QaCommands::DrawShot(engine::GameSession& session) {
+engine::RenderDevice* QaCommands::DrawShot(engine::GameSession& session,
+                                           const std::function<void(const engine::FrameRenderer&)>& inspect) {
     // One offscreen device for every shot of the run: the atlas pages uploaded for the first stay there.
     // Never freed: it lives as long as the process.
     static engine::RenderDevice* device = engine::RenderDevice::CreateSoftware(1080, 1920).release();
@@ -380,6 +381,7 @@ engine::RenderDevice* QaCommands::DrawShot(engine::GameSession& session) {
     engine::FrameRenderer renderer(session.engine(), device);
     renderer.setAutoRender(false);
     renderer.RenderFrame();
+    if (inspect) inspect(renderer);
     return device;
 }
 

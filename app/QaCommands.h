@@ -1,5 +1,6 @@
 // The QA console's built-in commands (frames, clock, pause, taps, prefs, expect, screenshots ...).
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Rect.h"
@@ -7,6 +8,7 @@
 namespace engine {
 class GameObject;
 class GameSession;
+class FrameRenderer;
 class RenderDevice;
 }
 class QaConsole;
@@ -22,5 +24,7 @@ public:
     static engine::Rect CanvasRect(engine::GameObject* go);
     // Draws the current frame as a screenshot does (1080 x 1920, software renderer) on the one offscreen
     // device every shot of the run shares; nullptr when there is no software renderer.
-    static engine::RenderDevice* DrawShot(engine::GameSession& session);
+    // `inspect`, when given, looks at the renderer after the frame is drawn (what it drew).
+    static engine::RenderDevice* DrawShot(engine::GameSession& session,
+                                          const std::function<void(const engine::FrameRenderer&)>& inspect = {});
 };

@@ -1,7 +1,9 @@
 // QA rows of the tutorial: the active step, the control it wants pressed, pressing it, and a look at the
 // scene tree (to author step paths).
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AppSession.h"
 #include "QaCommands.h"
@@ -97,6 +99,37 @@ std::string Point(QaConsole&, const Args& a, std::string& error) {
     return std::to_string(static_cast<int>(r.x + r.width / 2)) + " " + std::to_string(static_cast<int>(r.y + r.height / 2));
 }
 
+// What the step shows or wants pressed that a player cannot see: under the hint box, or off the screen.
+std::string Hidden(QaConsole&, const Args& a, std::string& error) {
+    if (!a.empty()) {
+        error = "usage: guide-hidden";
+        return {};
+    }
+    GuideMgr& guide = GuideMgr::Inst();
+    game::GuideMessage* msg = guide.Current();
+    game::PanelGuide* panel = game::UIManager::GetUI<game::PanelGuide>();
+    if (!msg || !panel) return "none";
+    std::vector<engine::GameObject*> shown;
+    for (auto& layer : msg->objs)
+        if (engine::GameObject* g = layer.obj.get()) shown.push_back(g);
+    if (engine::GameObject* target = GuideMgr::FindPath(guide.CurrentTarget()))
+        if (std::find(shown.begin(), shown.end(), target) == shown.end()) shown.push_back(target);
+    const engine::Rect screen = panel->gameObject()->rect().WorldRect();
+    const bool boxShown = panel->tip && panel->tip->activeInHierarchy();
+    std::string out;
+    for (engine::GameObject* g : shown) {
+        if (!g->activeInHierarchy()) continue;
+        const engine::Rect r = g->rect().WorldRect();
+        const bool offScreen = r.x + r.width <= screen.x || r.x >= screen.x + screen.width ||
+                               r.y + r.height <= screen.y || r.y >= screen.y + screen.height;
+        const bool covered = boxShown && panel->TipRect().Overlaps(r);
+        if (!offScreen && !covered) continue;
+        if (!out.empty()) out += "|";
+        out += g->Path() + (covered ? " (under the hint)" : " (off the screen)");
+    }
+    return out.empty() ? "none" : out;
+}
+
 // Runs frames until a step is active and its hint has been typed (at most SECONDS of game time).
 std::string Wait(QaConsole& qa, const Args& a) {
     double seconds = 60;
@@ -120,6 +153,9 @@ const bool registered = [] {
     QaConsole::AddExpression("guide", "guide", "the first active tutorial step as ID INDEX, none", Step);
     QaConsole::AddExpression("guide-target", "guide-target",
                              "the path of the control the step wants pressed, none", Target);
+    QaConsole::AddExpression("guide-hidden", "guide-hidden",
+                             "what the step shows or wants pressed that the hint box covers or the screen leaves out, none",
+                             Hidden);
     QaConsole::AddExpression("guide-point", "guide-point",
                              "the canvas point guide-next would tap (X Y from the lower left), none", Point);
     QaConsole::AddCommand("guide-next", "guide-next",

@@ -8,10 +8,12 @@
 
 namespace StoreDigest {
 
-std::string Of(const engine::Prefs& prefs) {
+std::string Of(const engine::Prefs& prefs) { return Of(prefs.Entries()); }
+
+std::string Of(const std::vector<engine::Prefs::Entry>& entries) {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr);
-    for (const auto& [key, value] : prefs.Entries()) {
+    for (const auto& [key, value] : entries) {
         std::string line = key;
         line.push_back('\0');
         if (const auto* i = std::get_if<std::int64_t>(&value))

@@ -19,6 +19,10 @@ def step(ch, en, force="", show=(), forced=None, nxt=True, skip=False, pos=0, of
     return d
 
 BILL_TABLE = "tc1"
+# What lives in the hall (its staff, rubbish spots and visitors); a step that shows one of them slides the
+# hall to it. The rubbish step shows a piece at the spot the rubbish tutorial uses.
+HALL = R + "/HouseIn/content/HouseIn"
+RUBBISH_SPOT = "5"
 # Room views (the strip's anchored x) that bring a door into sight: a room keeps the view the player left it
 # at, and the doors sit near its ends. Hall -540 to -2700, kitchen -540 to -1080, backyard -540 to -1620;
 # the street's door is in sight from its usual view.
@@ -29,7 +33,7 @@ STREET_DOOR = -1080
 # The bottom row: the hand points at the button from just above its caption.
 BOTTOM = (-90, 70)
 level = [
- step("欢迎来到灯笼小馆！我是掌柜小灯，今天带你开张第一天。",
+ step("欢迎来到聚香居！我是掌柜小灯，今天带你开张第一天。",
       "Welcome to Lantern Kitchen! I'm Lantern, your host. Let's open the doors for our very first day."),
  step("第一位客人快到了！点箭头，进店里看看。", "Our first guest is almost here! Tap the arrow to step inside.",
       force=R + "/OutDoor/content/EnterHouse", nxt=False),
@@ -38,7 +42,8 @@ level = [
  step("点「员工」，去请一位服务员。", "Tap Staff to hire a waiter.", force="PanelHome/Staff", off=BOTTOM),
  step("这位服务员手脚麻利，点她的名片。", "This waiter is quick on her feet. Tap her card.",
       force="PanelStaff/Panel/List/Content/fwy_xm"),
- step("点「招聘」，请她来店里帮忙。", "Tap Hire to bring her on board.", force="PanelStaffDescribe/Panel/Upgrade"),
+ step("点「招聘」，请她来店里帮忙。", "Tap Hire to bring her on board.", force="PanelStaffDescribe/Panel/Upgrade",
+      show=["PanelStaffDescribe/Panel/Title", "PanelStaffDescribe/Panel/Photo", "PanelStaffDescribe/Panel/Name"]),
  step("她已经上岗了！关掉这个窗口。", "She's on the team! Close this window.", force="PanelStaffDescribe/Panel/Quit"),
  step("再关掉员工列表，回到店里。", "Close the staff list to get back to the restaurant.", force="PanelStaff/Panel/Quit"),
  step("服务员会自己点菜、上菜、收拾桌子，不用你操心。",
@@ -71,7 +76,7 @@ level = [
  step("再来看看装修。点「装修」。", "Now let's look at the decor. Tap Decorate.", force="PanelHome/Renovation", off=BOTTOM),
  step("桌椅摆设都能换新，设施分越高，餐厅越好升级。",
       "Tables, lamps and more can be replaced. A higher facility score helps the restaurant level up.",
-      show=["PanelRenovation/Panel/List"]),
+      show=["PanelRenovation/Panel/List/Content/OutDoor_1"]),
  step("关掉装修界面。", "Close the decorating screen.", force="PanelRenovation/Panel/Quit"),
  step("以后桌椅上冒出箭头，就说明钱够了，可以升级。",
       "When an arrow pops up over a table or a decoration, you can afford its upgrade."),
@@ -88,9 +93,11 @@ level = [
  step("回大堂吧。", "Let's head back to the dining hall.", force=R + "/Kitchen/content/EnterHouse",
       pos=KITCHEN_LEFT),
  step("员工偶尔会偷懒，头上冒泡时点一下，还有奖励哦。",
-      "Staff slack off now and then. Tap them when a bubble pops up, and you may get a reward."),
+      "Staff slack off now and then. Tap them when a bubble pops up, and you may get a reward.",
+      show=[HALL + "/Staff/fwy_xm"]),
  step("地上有垃圾会少赚钱，看到了记得打扫。",
-      "Rubbish on the floor cuts your earnings, so sweep it up when you see it."),
+      "Rubbish on the floor cuts your earnings, so sweep it up when you see it.",
+      show=[HALL + "/Rubbish/Spot" + RUBBISH_SPOT]),
  step("完成任务能领奖励。", "Finish tasks to earn rewards.", show=["PanelHome/Task"]),
  step("铜钱不够时，可以来商城看看。", "Short of coins? The mall can help.", show=["PanelHome/Mall"]),
  step("每天来签到，还有好礼相送。", "Sign in every day for a gift.", show=["PanelHome/SignIn"]),
@@ -115,6 +122,8 @@ rubbish = [
 ]
 
 B = R + "/Backyard/content"
+# The plots one by one: their holder spans the whole yard, so it would leave the hint nowhere to go.
+PLOTS = [B + "/Lands/Land" + str(i) for i in range(7)]
 backyard = [
  step("餐厅升级了！后院也开放了。", "The restaurant levelled up, and the backyard is open!", skip=True),
  step("我们去后院看看。", "Let's go and see the backyard.", nxt=False, skip=True),
@@ -124,15 +133,15 @@ backyard = [
  step("从厨房后门去后院。", "Take the back door to the backyard.", force=R + "/Kitchen/content/EnterBackYard", pos=KITCHEN_RIGHT,
       skip=True),
  step("这里是后院，可以种菜。", "This is the backyard, where you can grow crops.", skip=True),
- step("这些是菜地。", "These are the plots.", show=[B + "/Lands"], skip=True),
- step("卖种子的小贩会来后院。", "A seed seller visits the backyard.", show=[B + "/Visitors"], skip=True),
+ step("这些是菜地。", "These are the plots.", show=PLOTS, skip=True),
+ step("卖种子的小贩会来后院。", "A seed seller visits the backyard.", show=[B + "/Visitors/SaleCar"], skip=True),
  step("从他那里买种子，种在空地上。", "Buy seeds from him and plant them on an empty plot.", skip=True),
  step("庄稼成熟要花一点时间。", "Crops take a little while to grow.", skip=True),
  step("第一次种的很快就熟。", "Your first crops ripen quickly.", skip=True),
  step("小心小偷来偷菜！", "Watch out for thieves after your crops!", skip=True),
  step("看到小偷就点他，把他赶走。", "Tap a thief to chase him away.", skip=True),
  step("种点什么，等它成熟吧。", "Plant something and wait for it to ripen.", nxt=False, skip=True),
- step("庄稼熟了！点它收获。", "A crop is ripe! Tap it to harvest.", show=[B + "/Lands"], skip=True),
+ step("庄稼熟了！点它收获。", "A crop is ripe! Tap it to harvest.", show=PLOTS, skip=True),
  step("收获的菜能卖钱。后院就交给你了！", "Harvests sell for coins. The backyard is all yours!", nxt=False, skip=True),
 ]
 
@@ -145,8 +154,10 @@ outdoor = [
  step("回到大堂。", "Now into the dining hall.", force=R + "/Kitchen/content/EnterHouse", pos=KITCHEN_LEFT,
       skip=True),
  step("从大门出去。", "Out through the front door.", force=R + "/HouseIn/content/EnterOutDoor", pos=HALL_LEFT, skip=True),
+ # The two stalls stand too far apart to be on the screen together: one step each.
  step("街边的小摊能玩小游戏，赢了有奖励。", "The street stalls have mini-games with prizes.",
-      show=[O + "/Entrances"], skip=True),
+      show=[O + "/Entrances/Ballon"], skip=True),
+ step("那边的迷宫摊也能玩。", "The maze stall over there is another one.", show=[O + "/Entrances/Maze"], skip=True),
  step("有空就来玩两把吧！", "Come and play whenever you have a minute!", nxt=False, skip=True),
 ]
 

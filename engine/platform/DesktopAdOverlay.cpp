@@ -39,10 +39,24 @@ Text* AddLabel(GameObject* go, const std::string& text, int size) {
     return t;
 }
 
+std::function<DesktopAdOverlay::Texts()>& TextProvider() {
+    static std::function<DesktopAdOverlay::Texts()> provider;
+    return provider;
+}
+
+std::string WithSeconds(std::string pattern, int seconds) {
+    const size_t at = pattern.find("{0}");
+    if (at == std::string::npos) return pattern;
+    return pattern.replace(at, 3, std::to_string(seconds));
+}
+
 }  // namespace
+
+void DesktopAdOverlay::SetTexts(std::function<Texts()> provider) { TextProvider() = std::move(provider); }
 
 DesktopAdOverlay* DesktopAdOverlay::Open(Scene& scene, bool rewarded, float seconds,
                                          std::function<void(bool)> onFinished) {
+    Texts texts = TextProvider() ? TextProvider()() : Texts{};
     GameObject* root = scene.CreateObject(kObjectName);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->overrideSorting = true;
@@ -58,7 +72,7 @@ DesktopAdOverlay* DesktopAdOverlay::Open(Scene& scene, bool rewarded, float seco
     panel->AddComponent<Image>()->color = {0.55f, 0.16f, 0.12f, 1};
     GameObject* title = panel->CreateChild("Title");
     Stretch(title);
-    AddLabel(title, "AD", 160)->color = {0.98f, 0.85f, 0.45f, 1};
+    AddLabel(title, texts.title, 160)->color = {0.98f, 0.85f, 0.45f, 1};
 
     GameObject* countdown = root->CreateChild("Countdown");
     Place(countdown, {0.5f, 0.5f}, {0, -300}, {760, 90});
@@ -73,6 +87,7 @@ DesktopAdOverlay* DesktopAdOverlay::Open(Scene& scene, bool rewarded, float seco
     AddLabel(x, "X", 56);
 
     auto* overlay = root->AddComponent<DesktopAdOverlay>();
+    overlay->texts_ = std::move(texts);
     overlay->rewarded_ = rewarded;
     overlay->remaining_ = seconds;
     overlay->countdown_ = countdownText;
@@ -100,13 +115,13 @@ void DesktopAdOverlay::Update() {
 void DesktopAdOverlay::ShowRemaining() {
     if (!countdown_) return;
     if (!rewarded_) {
-        countdown_->setText("Tap X to close");
+        countdown_->setText(texts_.tapClose);
         return;
     }
     int seconds = static_cast<int>(std::ceil(remaining_));
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
-    countdown_->setText("Reward in " + std::to_string(seconds) + " s");
+    countdown_->setText(WithSeconds(texts_.rewardIn, seconds));
 }
 
 void DesktopAdOverlay::Close() { Finish(!rewarded_ || remaining_ <= 0); }

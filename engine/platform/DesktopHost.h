@@ -23,6 +23,9 @@ public:
     ~DesktopHost() override;
 
     const HostConfig& config() const { return config_; }
+    void StartAgainAfterQuit() override { startAgain_ = true; }
+    // Whether the run that ends now asked for a new start (read by the launcher after the main loop).
+    bool startAgainAfterQuit() const { return startAgain_; }
 
     bool HasActivity() const override { return true; }
     std::optional<std::string> Call(std::string_view object, std::string_view method,
@@ -58,6 +61,7 @@ public:
     void PushRemoteConfig();
 
 private:
+    bool startAgain_ = false;
     struct Message {
         std::string object, method, arg;
     };

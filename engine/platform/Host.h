@@ -53,6 +53,10 @@ public:
 
     // Blocks until the host's own thread has posted everything it was asked to (tests, shutdown).
     virtual void Flush() {}
+
+    // The app is quitting so that a changed setting takes effect at its next start. A phone leaves the
+    // new start to the player; the desktop starts the game again itself once this run has ended.
+    virtual void StartAgainAfterQuit() {}
 };
 
 }  // namespace engine

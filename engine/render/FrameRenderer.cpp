@@ -29,6 +29,7 @@ void FrameRenderer::RenderFrame(bool present) {
     lastSkipped_ = false;
     if (!device_) {
         drawCalls_ = 0;
+        drawnItems_ = 0;
         return;
     }
     Texture::SetClock(Time::unscaledTime());
@@ -37,6 +38,8 @@ void FrameRenderer::RenderFrame(bool present) {
         nextReleaseCheck_ = Time::unscaledTime() + 1;
     }
     const size_t first = FirstVisible();
+    firstDrawn_ = first;
+    drawnItems_ = items_ - static_cast<int>(first);
     // A window loads the art hidden under a full-screen backdrop (the game behind the launch screen) on
     // workers, so it is ready when the backdrop goes.
     if (!device_->waitsForImages())
@@ -68,6 +71,13 @@ void FrameRenderer::RenderFrame(bool present) {
         device_->Present();
     else
         SDL_RenderFlush(device_->sdl());
+}
+
+bool FrameRenderer::LastFrameDrew(const Graphic* graphic) const {
+    const auto& items = list_.items();
+    for (size_t i = firstDrawn_; i < items.size(); ++i)
+        if (items[i].graphic == graphic) return true;
+    return false;
 }
 
 size_t FrameRenderer::FirstVisible() const {

@@ -38,6 +38,10 @@ public:
     Color clearColor = Color::Black();
     int lastDrawCalls() const { return drawCalls_; }
     int lastItemCount() const { return items_; }
+    // Items the last frame drew: those under the last full-screen opaque backdrop are left out.
+    int lastDrawnItemCount() const { return drawnItems_; }
+    // Whether the last frame drew this graphic (it was listed and not hidden under an opaque backdrop).
+    bool LastFrameDrew(const class Graphic* graphic) const;
 
     // Atlas pages no frame drew for this many seconds of game time are let go (checked once a second).
     static constexpr double kReleaseAfterSeconds = 10;
@@ -52,7 +56,8 @@ private:
     int hookId_ = 0;
     bool autoRender_ = true;
     UIDrawList list_;
-    int drawCalls_ = 0, items_ = 0;
+    int drawCalls_ = 0, items_ = 0, drawnItems_ = 0;
+    size_t firstDrawn_ = 0;
     bool skipUnchanged_ = false, forceRedraw_ = true, lastSkipped_ = false;
     uint64_t lastHash_ = 0;
     double nextReleaseCheck_ = 0;

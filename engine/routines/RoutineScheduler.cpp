@@ -1,6 +1,9 @@
 // The routine phase: owner checks, waits, resumption, error logging and the sweep of finished routines.
 #include "engine/routines/RoutineScheduler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <exception>
 
 #include "engine/core/Behaviour.h"
@@ -108,6 +111,14 @@ size_t RoutineScheduler::RunningCount() const {
     for (auto& e : entries_)
         if (!e->dead) ++n;
     return n;
+}
+
+double RoutineScheduler::SecondsUntilNextWake() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_)
+        if (!e->dead && (e->wait == RoutineWait::Seconds || e->wait == RoutineWait::RealSeconds))
+            soonest = std::min(soonest, std::max(0.0, e->remaining));
+    return soonest;
 }
 
 void RoutineScheduler::Tick() {

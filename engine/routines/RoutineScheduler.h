@@ -60,6 +60,9 @@ public:
     void StopAll(const Behaviour* owner);
     bool IsRunning(RoutineHandle handle) const;
     size_t RunningCount() const;
+    // Seconds until the soonest timed wait (Seconds or RealSeconds) is over; infinity when none waits so.
+    // The window's idle sleep stops short of it.
+    double SecondsUntilNextWake() const;
 
     // The routine phase of one frame.
     void Tick();

@@ -279,7 +279,7 @@ void ScriptMain::RealyStart() {
         isUpdate = true;
     }
     Run(Hooks().rubbishGuideState);
-    PlaySound::Play(PlaySound::kGameID, "bg", true, 1);
+    PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);
     SetKillAppTime(engine::Clock::Now());
 }
 

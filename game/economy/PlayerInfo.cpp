@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/core/DataManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/data/PrefKeys.h"
 #include "game/economy/dishes/Dish.h"
 
@@ -68,6 +69,12 @@ void PlayerInfo::SetPlayerName(const std::string& name) {
     playerName = name;
     SPrefStore::SetString(PlayerNameIndex, name);
     NameAction.Invoke(playerName);
+}
+
+std::string PlayerInfo::ShownName() const {
+    if (playerName != PrefKeys::DefaultPlayerName) return playerName;
+    std::string local = LanguageManager::GetLanguage(DefaultNameKey);
+    return local.empty() ? playerName : local;
 }
 
 void PlayerInfo::SetBornTime(engine::DateTime when) {

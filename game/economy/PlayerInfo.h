@@ -43,6 +43,10 @@ public:
 
     const std::string& PlayerName() const { return playerName; }
     void SetPlayerName(const std::string& name);
+    // The name to show: the stored one, or the language's own default name while it is still the stored
+    // default (not renamed), so an English player sees an English name.
+    std::string ShownName() const;
+    static constexpr const char* DefaultNameKey = "restaurant_default_name";
     engine::DateTime BornTime() const { return bornTime; }
     void SetBornTime(engine::DateTime when);
     bool HasAgreement() const { return hasAgreement; }

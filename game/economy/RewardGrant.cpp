@@ -18,10 +18,10 @@ void AddDirect(Currency currency, std::int64_t amount) {
         p.SetMoney(after);
 }
 
-void AddWithBurst(Currency currency, std::int64_t amount) {
+void AddWithBurst(Currency currency, std::int64_t amount, std::optional<engine::Vec2> from) {
     AddDirect(currency, amount);
     if (CoinCollect* burst = CoinCollect::Inst())
-        burst->BoombToCollect(amount > INT32_MAX ? INT32_MAX : static_cast<int>(amount), currency);
+        burst->BoombToCollect(amount > INT32_MAX ? INT32_MAX : static_cast<int>(amount), currency, {}, from);
 }
 
 }  // namespace game::rewards

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateContext.h"
+#include "engine/platform/Host.h"
 #include "engine/ui/Text.h"
 #include "game/core/ScriptMain.h"
 #include "game/data/LanguageManager.h"
@@ -48,17 +49,17 @@ void PanelSetting::OnOpen() {
     if (sound)
         soundId_ = sound->onValueChanged.Add([](bool on) {
             if (ScriptMain* m = ScriptMain::Inst()) m->SetMute(!on);
-            PlaySound::Play(PlaySound::kGameID, "button");
+            PlaySound::Play(PlaySound::Source::Game, "button");
         });
     if (music)
         musicId_ = music->onValueChanged.Add([](bool on) {
             if (ScriptMain* m = ScriptMain::Inst()) m->SetMuteSound(!on);
-            PlaySound::Play(PlaySound::kGameID, "button");
+            PlaySound::Play(PlaySound::Source::Game, "button");
         });
     if (vibrate)
         vibrateId_ = vibrate->onValueChanged.Add([](bool on) {
             if (ScriptMain* m = ScriptMain::Inst()) m->SetVibrate(on);
-            PlaySound::Play(PlaySound::kGameID, "button");
+            PlaySound::Play(PlaySound::Source::Game, "button");
         });
     languageId_ = AddOnClickListener("Language", [this] { Btn_Language(); });
     confirmId_ = AddOnClickListener("Confirm", [this] { Btn_Confirm(); });
@@ -90,6 +91,8 @@ void PanelSetting::Btn_Confirm() {
     engine::Log::Infof("language switched to {}; quitting", LanguageManager::IsChinese() ? "English" : "Chinese");
     if (ScriptMain* m = ScriptMain::Inst()) m->OnApplicationQuit();
     if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+    // So that the player never finds the window gone: where the platform can, the game starts again.
+    engine::Host::Get().StartAgainAfterQuit();
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ void BtnSound::Awake() {
     if (!button) return;
     engine::Ref<BtnSound> me = this;  // the button may outlive this component
     button->onClick.Add([me] {
-        if (me) PlaySound::Play(PlaySound::kButtonGameID, me->soundName, false, 1);
+        if (me) PlaySound::Play(PlaySound::Source::Button, me->soundName, false, 1);
     });
 }
 

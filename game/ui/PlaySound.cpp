@@ -5,7 +5,8 @@
 
 namespace game {
 
-int PlaySound::Play(int gameID, const std::string& soundName, bool bLoop, float volume) {
+int PlaySound::Play(Source source, const std::string& soundName, bool bLoop, float volume) {
+    const int gameID = static_cast<int>(source);
     if (gameID == 0 || soundName.empty()) return 0;
     SoundManger* manager = SoundManger::Inst();
     if (!manager) return 0;

@@ -6,13 +6,12 @@ namespace game {
 
 class PlaySound {
 public:
-    // The game ids the callers pass (any non-zero id plays): most sounds, button clicks, coin pickups.
-    static constexpr int kGameID = 145;
-    static constexpr int kButtonGameID = 131;
-    static constexpr int kCoinGameID = 136;
+    // Who plays the sound, as the game id the sound manager is handed: most sounds, button clicks, coin
+    // pickups. A plain number is not accepted, so no caller can pass the id 0 that silences a sound.
+    enum class Source : int { Game = 145, Button = 131, Coin = 136 };
 
-    // The play instance id, or 0 when nothing started. gameID must be non-zero (it is otherwise unused).
-    static int Play(int gameID, const std::string& soundName, bool bLoop = false, float volume = 1);
+    // The play instance id, or 0 when nothing started.
+    static int Play(Source source, const std::string& soundName, bool bLoop = false, float volume = 1);
     static bool IsGameMusic(const std::string& soundName);
 
     static void StopBGM();

@@ -2,6 +2,7 @@
 #include "game/ui/Timer.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -144,6 +145,13 @@ std::vector<TimerPtr> Timer::timers() {
     for (auto& e : m_timers)
         if (!e->removed_) out.push_back(e);
     return out;
+}
+
+float Timer::SecondsUntilNextDue() {
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const auto& e : m_timers)
+        if (e && !e->removed_ && !e->m_isStop && !e->m_isDone) soonest = std::min(soonest, std::max(0.0f, e->m_timerSpace - e->m_timer));
+    return soonest;
 }
 
 size_t Timer::Count() {

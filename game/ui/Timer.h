@@ -62,6 +62,9 @@ public:
     // Live timers in the order they were added.
     static std::vector<TimerPtr> timers();
     static size_t Count();
+    // Seconds of frame time until the soonest live timer fires; infinity when none is live. The window's
+    // idle sleep stops short of it.
+    static float SecondsUntilNextDue();
 
     // Drops every timer and the per-frame hook (tests and a full restart).
     static void Reset();

@@ -18,6 +18,7 @@ TEST(PlaytestScripts, EveryScriptHoldsOnAFreshProfile) {
         "playtest/home_over_arrows.qa",
         "playtest/level_bottom.qa",
         "playtest/kitchen_bubbles.qa",
+        "playtest/restaurant_name_ad.qa",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);

@@ -51,9 +51,9 @@ protected:
 };
 
 TEST_F(SoundTest, NewMusicStartsFromTheTopAndTheOldTrackFadesOutInAboutTwoThirdsOfASecond) {
-    int first = PlaySound::Play(145, "bg", true, 1);
+    int first = PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);
     Run(0.5f);
-    int second = PlaySound::Play(145, "bg", true, 1);
+    int second = PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);
     ASSERT_GT(first, 0);
     ASSERT_GT(second, first);
     EXPECT_EQ(Players(), 2u);
@@ -76,11 +76,11 @@ TEST_F(SoundTest, NewMusicStartsFromTheTopAndTheOldTrackFadesOutInAboutTwoThirds
 }
 
 TEST_F(SoundTest, OnlyTheMusicTrackIsReplacedAndOnlyOneTrackSurvivesASameFrameSwitch) {
-    int effect = PlaySound::Play(145, "coin", false, 0.5f);
-    PlaySound::Play(145, "bg", true, 1);
+    int effect = PlaySound::Play(PlaySound::Source::Game, "coin", false, 0.5f);
+    PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);
     eng.Step(kFrame);
-    PlaySound::Play(145, "2bg", true, 1);
-    int last = PlaySound::Play(145, "bg", true, 1);  // same frame: the first new track must go too
+    PlaySound::Play(PlaySound::Source::Game, "2bg", true, 1);
+    int last = PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);  // same frame: the first new track must go too
     Run(1);
     int music = 0;
     for (auto& p : sm->_soundPlayerPlaying)
@@ -94,7 +94,7 @@ TEST_F(SoundTest, OnlyTheMusicTrackIsReplacedAndOnlyOneTrackSurvivesASameFrameSw
 
 TEST_F(SoundTest, MutedEffectsDoNotStartAndMutedMusicRunsSilently) {
     sm->SetMuteSound(true);
-    EXPECT_EQ(PlaySound::Play(145, "button", false, 1), 0);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "button", false, 1), 0);
     EXPECT_TRUE(sm->_soundPlayerPlaying.empty());
     sm->SetMuteSound(false);
     eng.Step(kFrame);
@@ -102,8 +102,8 @@ TEST_F(SoundTest, MutedEffectsDoNotStartAndMutedMusicRunsSilently) {
     EXPECT_EQ(Players(), 0u);
 
     sm->SetMute(true);
-    int music = PlaySound::Play(145, "bg", true, 1);
-    int click = PlaySound::Play(145, "button", false, 1);
+    int music = PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);
+    int click = PlaySound::Play(PlaySound::Source::Game, "button", false, 1);
     ASSERT_GT(music, 0);
     AudioSource* track = Playing(music)->_audioSource.get();
     AudioSource* button = Playing(click)->_audioSource.get();
@@ -118,45 +118,45 @@ TEST_F(SoundTest, MutedEffectsDoNotStartAndMutedMusicRunsSilently) {
 }
 
 TEST_F(SoundTest, InstanceIdsCountUpAndWrapAfterTheirLimit) {
-    EXPECT_EQ(PlaySound::Play(145, "button", false, 1), 1);
-    EXPECT_EQ(PlaySound::Play(145, "button", false, 1), 2);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "button", false, 1), 1);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "button", false, 1), 2);
     sm->_instIDMax = SoundManger::kMaxInstID;
-    EXPECT_EQ(PlaySound::Play(145, "coin", false, 1), 2100000000);
-    EXPECT_EQ(PlaySound::Play(145, "coin", false, 1), 1);
-    EXPECT_EQ(PlaySound::Play(145, "coin", false, 1), 2);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "coin", false, 1), 2100000000);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "coin", false, 1), 1);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "coin", false, 1), 2);
 }
 
 TEST_F(SoundTest, NothingStartsForABadCall) {
     sm->LoadSound("silent", nullptr);
-    EXPECT_EQ(PlaySound::Play(0, "button", false, 1), 0);
-    EXPECT_EQ(PlaySound::Play(145, "", false, 1), 0);
-    EXPECT_EQ(PlaySound::Play(145, "nosuch", false, 1), 0);
-    EXPECT_EQ(PlaySound::Play(145, "silent", false, 1), 0);
+    EXPECT_EQ(PlaySound::Play(static_cast<PlaySound::Source>(0), "button", false, 1), 0);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "", false, 1), 0);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "nosuch", false, 1), 0);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "silent", false, 1), 0);
     EXPECT_EQ(PlaySound::Play(5, 1.0f), 0);  // numbered sounds: none in this game
     EXPECT_EQ(Players(), 0u);
     engine::Scene::Destroy(soundGo);
     eng.Step(kFrame);
     EXPECT_EQ(SoundManger::Inst(), nullptr);
-    EXPECT_EQ(PlaySound::Play(145, "button", false, 1), 0);
+    EXPECT_EQ(PlaySound::Play(PlaySound::Source::Game, "button", false, 1), 0);
 }
 
 TEST_F(SoundTest, PlayersArePooledAndThereIsNoLimit) {
-    for (int i = 0; i < 9; ++i) PlaySound::Play(145, "button", false, 1);
+    for (int i = 0; i < 9; ++i) PlaySound::Play(PlaySound::Source::Game, "button", false, 1);
     EXPECT_EQ(Players(), 9u);
     EXPECT_EQ(sm->_soundPlayerPlaying.size(), 9u);
     Run(0.5f);
     EXPECT_TRUE(sm->_soundPlayerPlaying.empty());
     EXPECT_EQ(sm->_soundPlayerEmptys.size(), 9u);
-    for (int i = 0; i < 9; ++i) PlaySound::Play(145, "coin", false, 1);
+    for (int i = 0; i < 9; ++i) PlaySound::Play(PlaySound::Source::Game, "coin", false, 1);
     EXPECT_EQ(Players(), 9u);  // no new objects once the pool is warm
     for (auto& child : soundGo->children()) EXPECT_EQ(child->name(), "__");
 }
 
 TEST_F(SoundTest, StoppingPutsEachPlayerBackOnTheIdleListOnce) {
-    int a = PlaySound::Play(145, "coin", false, 1);
-    int b = PlaySound::Play(145, "button", false, 1);
-    PlaySound::Play(145, "bg", true, 1);
-    PlaySound::Play(145, "2bg", true, 1);  // bg is now fading
+    int a = PlaySound::Play(PlaySound::Source::Game, "coin", false, 1);
+    int b = PlaySound::Play(PlaySound::Source::Game, "button", false, 1);
+    PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);
+    PlaySound::Play(PlaySound::Source::Game, "2bg", true, 1);  // bg is now fading
     PlaySound::StopSoundImmediately(a);
     EXPECT_EQ(Playing(a), nullptr);
     PlaySound::StopSoundImmediatelyByName("button");
@@ -174,7 +174,7 @@ TEST_F(SoundTest, StoppingPutsEachPlayerBackOnTheIdleListOnce) {
     // Four plays at once take the four idle players, each on its own source.
     std::set<AudioSource*> sources;
     for (const char* name : {"coin", "button", "coin", "bg"}) {
-        int id = PlaySound::Play(145, name, false, 1);
+        int id = PlaySound::Play(PlaySound::Source::Game, name, false, 1);
         sources.insert(Playing(id)->_audioSource.get());
     }
     EXPECT_EQ(sources.size(), 4u);

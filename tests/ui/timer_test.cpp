@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -270,6 +271,24 @@ TEST_F(TimerTest, InitHooksTheUpdateOnce) {
     engine::Time::BeginFrame(0.1f);
     ApplicationManager::s_Update.Invoke();
     EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimerTest, TheNextDueTimeIsTheSoonestLiveTimersRemainder) {
+    // The window's idle sleep stops short of this, so a timer never fires late on a still screen.
+    EXPECT_TRUE(std::isinf(Timer::SecondsUntilNextDue()));
+    auto slow = Timer::DelayCallBack(2.0f, [] {});
+    Timer::DelayCallBack(0.5f, [] {});
+    EXPECT_FLOAT_EQ(Timer::SecondsUntilNextDue(), 0.5f);
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(Timer::SecondsUntilNextDue(), 0.25f);
+    Frame(0.25f);  // the short one fires and goes
+    EXPECT_FLOAT_EQ(Timer::SecondsUntilNextDue(), 1.5f);
+    Timer::DestoryTimer(slow);
+    EXPECT_TRUE(std::isinf(Timer::SecondsUntilNextDue()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Music names end in "bg" (one track at a time, looped); every other name is a one-shot effect.
 #include "SoundCatalog.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "CalmLoop.h"
@@ -12,7 +13,7 @@ namespace sfx {
 const std::vector<SoundSpec>& SoundCatalog::all() {
     static const std::vector<SoundSpec> specs = [] {
         std::vector<SoundSpec> s{{"bg", true}, {"2bg", true}};
-        for (const auto& n : Effects::names()) s.push_back({n, false});
+        for (const auto& n : Effects::names()) s.push_back({n, false, n == "coin" ? 0.5 : 1.0});
         return s;
     }();
     return specs;
@@ -24,11 +25,12 @@ const SoundSpec* SoundCatalog::find(const std::string& name) {
     return nullptr;
 }
 
-const LevelTarget& SoundCatalog::target(bool music) {
-    // Music sits under the effects; effects share one loudness so none jumps out.
-    static const LevelTarget musicTarget{.rmsDb = -20.0, .peakDb = -3.0, .maxLimitDb = 3.0};
-    static const LevelTarget effectTarget{.rmsDb = -16.0, .peakDb = -1.0, .maxLimitDb = 6.0};
-    return music ? musicTarget : effectTarget;
+LevelTarget SoundCatalog::target(const SoundSpec& spec) {
+    // The music sits 10 dB under the effects so that a clink or a chime is heard over it; the music's
+    // peaks keep more headroom for the encoder.
+    if (spec.music) return {.rmsDb = kMusicDb, .peakDb = -3.0, .maxLimitDb = 3.0};
+    const double playDb = 20.0 * std::log10(spec.playVolume > 0 ? spec.playVolume : 1.0);
+    return {.rmsDb = kEffectDb - playDb, .peakDb = -1.0, .maxLimitDb = 6.0};
 }
 
 Clip SoundCatalog::render(const SoundSpec& spec) {
@@ -36,7 +38,7 @@ Clip SoundCatalog::render(const SoundSpec& spec) {
         Clip clip = spec.name == "bg" ? CalmLoop::render() : spec.name == "2bg" ? FestiveLoop::render() : Clip{};
         if (clip.frames() == 0) throw std::runtime_error("no music recipe for " + spec.name);
         Mastering::removeMean(clip);
-        Mastering::normalise(clip, target(true), true);
+        Mastering::normalise(clip, target(spec), true);
         return clip;
     }
     Clip clip = Effects::render(spec.name);
@@ -44,7 +46,7 @@ Clip SoundCatalog::render(const SoundSpec& spec) {
     Mastering::removeDc(clip);
     Mastering::trimTail(clip);
     Mastering::fadeEdges(clip, 0.002, 0.015);
-    Mastering::normalise(clip, target(false), false);
+    Mastering::normalise(clip, target(spec), false);
     Mastering::centre(clip);
     return clip;
 }

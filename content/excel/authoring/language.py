@@ -4,7 +4,7 @@ CODE_KEYS = [
     ("kcwa",
      "爷爷留下了一家小小的饭馆——<color=#ffa623>聚香居</color>。\n桌椅旧了，招牌也褪了色，可街坊们都还记得那股饭菜香。\n"
      "从今天起，由你来掌勺、招呼客人，把它重新经营成远近闻名的大酒楼！",
-     "Grandpa left you his tiny restaurant, <color=#ffa623>聚香居</color>, the House of Gathered Flavours.\n"
+     "Grandpa left you his tiny restaurant, <color=#ffa623>Lantern Kitchen</color>.\n"
      "The chairs are worn and the sign "
      "has faded, but the neighbours still remember the smell of his cooking.\nFrom today it is yours to run. "
      "Cook, welcome your guests and make it the most famous restaurant in town!"),

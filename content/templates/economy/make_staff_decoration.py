@@ -88,10 +88,18 @@ def button(name, r, sprite, children=(), sliced=True, active=True):
                 children, active)
 
 
-def window(name, uitype, objs, children, mask="#000000a0"):
+# A window whose panel hides the room behind it takes a solid backdrop marked opaque, so the frame does not
+# draw the room under it at all.
+SOLID_BACKDROP = "#3b2a1f"
+
+
+def window(name, uitype, objs, children, mask="#000000a0", opaque=False):
+    backdrop = img("ui_white", SOLID_BACKDROP, ray=True) if opaque else img("ui_mask", mask, ray=True)
+    if opaque:
+        backdrop["opaque"] = True
     return {"name": name, "rect": {"stretch": True},
             "components": [{"type": name, "UIType": uitype, "posZ": 0, "cameraKey": "UICamera", "objsList": objs},
-                           img("ui_mask", mask, ray=True)],
+                           backdrop],
             "children": children}
 
 
@@ -132,7 +140,7 @@ def counters():
 
 
 staff_objs = ["Panel/Quit", "Panel/List"] + [f"Panel/Counters/Type{t}/Count{t}" for t in range(len(TYPE_KEYS))]
-write("PanelStaff", window("PanelStaff", "Normal", staff_objs, [
+write("PanelStaff", window("PanelStaff", "Normal", staff_objs, opaque=True, children=[
     node("Panel", rect((0.5, 0.5), (0, -20), (1000, 1740)), [img("ui_panel", sliced=True)], [
         title("staff_title"),
         close_button(),
@@ -275,7 +283,7 @@ def room_toggle(name, key, x, on):
 
 write("PanelRenovation", window("PanelRenovation", "Normal",
                                 ["Panel/Quit", "Panel/List", "Panel/Tabs/ToggleDoor", "Panel/Tabs/ToggleHouse",
-                                 "Panel/Tabs/ToggleKitchen"], [
+                                 "Panel/Tabs/ToggleKitchen"], opaque=True, children=[
     node("Panel", rect((0.5, 0.5), (0, -20), (1040, 1760)), [img("ui_panel", sliced=True)], [
         title("renovation_title"),
         close_button(),

@@ -96,27 +96,29 @@ def quit_button(name="Quit", x=-20, y=-20):
 
 def sign_tile(i, rect, wide=False):
     p = f"Panel/Content/Day{i}"
-    icon_box = at(-190 if wide else 0, -8 if wide else 6, 160, 160)
+    # Bottom up in a small tile: the claim button, the amount above it, the icon above that, so that the
+    # button never hides what the day gives. The wide tile stacks its label, amount and button right of the icon.
+    icon_box = at(-190 if wide else 0, -8 if wide else 30, 160, 160)
     kids = [
         obj("Bg", {"stretch": True}, [img("signBg0", sliced=True)]),
         obj("Day", at(0, -34, 220, 56, (0.5, 1)), [text(34, DARK)]),
         obj("IconBox", icon_box, None, [obj("Icon", at(0, 0, 64, 64), [img("coin")])]),
         obj("Cloth", at(-60 if not wide else -130, 50, 56, 56), [img("ui_sparkle")], active=False),
-        obj("Num", at(150 if wide else 0, 44 if not wide else -60, 400 if wide else 230, 56, (0.5, 0) if not wide else (0.5, 0.5)),
+        obj("Num", at(150 if wide else 0, 120 if not wide else 0, 400 if wide else 230, 56, (0.5, 0) if not wide else (0.5, 0.5)),
             [text(46 if wide else 36, RED)]),
     ]
     if wide:
-        kids.append(obj("Word", at(150, 30, 280, 90), [img("SignIn-CH3")]))
+        kids.append(obj("Word", at(150, 56, 280, 90), [img("SignIn-CH3")]))
     kids.append(obj("Claimed", {"stretch": True}, [img("ui_white", color="#3a2410a0")],
                     [obj("Stamp", at(0, 30, 120, 120), [img("ui_stamp")]),
                      obj("Tick", at(0, 30, 64, 64), [img("ui_tick")]),
-                     obj("Band", at(0, -62, 200, 52), [img("ui_tip", sliced=True)],
+                     obj("Band", at(0, -98 if not wide else -78, 200, 52), [img("ui_tip", sliced=True)],
                          [label("Text", {"stretch": True}, "signin_claimed", 32)])], active=False))
     kids.append(obj("Claim", {"stretch": True},
                     [img("ui_white", ray=True, color="#ffffff00"), {"type": "Button"}, {"type": "BtnSound"}],
                     [obj("Glow", at(0, 0, rect["size"][0] + 40, rect["size"][1] + 40), [img("ui_glow", color="#fff3a060")],
                          None),
-                     obj("Btn", at(0, 40, 200, 70, (0.5, 0)), [img("ui_btn_green", sliced=True),
+                     obj("Btn", at(150 if wide else 0, 52, 200, 70, (0.5, 0)), [img("ui_btn_green", sliced=True),
                           {"type": "Animator", "clips": [{"name": "beat", "transform": "pulse", "amplitude": 0.06,
                                                           "period": 0.9}]}],
                          [label("Label", {"stretch": True}, "signin_claim", 32)])], active=False))

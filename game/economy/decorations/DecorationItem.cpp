@@ -54,7 +54,7 @@ void DecorationItem::SetOutline(bool show) {
 void DecorationItem::OnClick() {
     if (!data_) return;
     if (auto* dialog = UIManager::OpenUIWindow<PanelDecoration>()) dialog->ShowDecoration(this, state_ == State::Using);
-    PlaySound::Play(PlaySound::kButtonGameID, "button");
+    PlaySound::Play(PlaySound::Source::Button, "button");
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/platform/analytics/SDK_GA_Manager.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -134,13 +135,14 @@ void PanelDecoration::BuySuccess() {
         item->ShowState(State::Own);
     }
     Btn_Use();
+    EarnFx::Celebrate(GetObject("Icon"));
     if (wasEmpty && IsDiningTable(*part_)) EconomyHooks::Get().TableFreed();
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
     SDK_GA_Manager::Inst().OnCustomEvent(
         Custom_Event::Buy_Decoration,
         std::map<std::string, std::string>{{"装饰ID", SDK_GA_Manager::Pad(data_->index, 3)},
                                            {"店铺等级", SDK_GA_Manager::Pad(DataManager::GetModle<Restaurant>()->Level(), 2)}});
-    PlaySound::Play(PlaySound::kGameID, "zxupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "zxupgrade");
 }
 
 void PanelDecoration::Btn_Use() {

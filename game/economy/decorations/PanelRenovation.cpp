@@ -50,7 +50,7 @@ void PanelRenovation::OnOpen() {
             p->toggleIds_[i] = p->AddOnClickListener(kToggles[i], std::function<void(bool)>([p, room](bool on) {
                 if (!on) return;
                 p->CreateDecoration(room);
-                PlaySound::Play(PlaySound::kButtonGameID, "button");
+                PlaySound::Play(PlaySound::Source::Button, "button");
             }));
         }
     });

@@ -25,6 +25,9 @@ public:
     int Score() const { return At(data.scores, level); }
     int SoldPrice() const { return At(data.soldPrice, level); }
     int UpgradePrice() const { return At(data.upgradePrice, level); }
+    // The atlas sprite that pictures a dish: "dish_" + its id.
+    static std::string SpriteName(const std::string& id) { return "dish_" + id; }
+    std::string SpriteName() const { return SpriteName(data.id); }
     // Level 4 is the top.
     bool IsMax() const { return level > 3; }
 

@@ -16,6 +16,7 @@ void DishItem::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
     uilinks::LinkList(fields, ctx, "states", states);
     uilinks::LinkList(fields, ctx, "stars", stars);
     uilinks::Link(fields, ctx, "nameText", nameText);
+    uilinks::Link(fields, ctx, "dishIcon", dishIcon);
     uilinks::Link(fields, ctx, "costText", costText);
     uilinks::Link(fields, ctx, "saleText", saleText);
     uilinks::Link(fields, ctx, "scoreText", scoreText);
@@ -35,6 +36,7 @@ void DishItem::OnShow(DishHindle* dish) {
 void DishItem::ShowUpdate() {
     if (!dish_) return;
     const bool owned = dish_->IsUnlock();
+    if (engine::Image* i = dishIcon.get()) i->SetSpriteByName(dish_->SpriteName());
     // The name shows on both faces.
     if (engine::Text* t = nameText.get()) t->setText(dish_->data.name);
     uilinks::FitOneLine(nameText.get(), nameFontSize_);

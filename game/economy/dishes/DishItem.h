@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -19,6 +20,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> states;
     std::vector<engine::Ref<engine::GameObject>> stars;
     engine::Ref<engine::Text> nameText, costText, saleText, scoreText, priceText, describeText;
+    engine::Ref<engine::Image> dishIcon;  // the dish's picture
 
     DishHindle* dish() const { return dish_; }
     void OnShow(DishHindle* dish);

@@ -17,7 +17,7 @@ void MenuToggle::Read(const engine::Json& fields, engine::TemplateContext&) {
 void MenuToggle::OnChange(bool isOn) {
     if (!isOn) return;
     if (PanelMenu* menu = UIManager::GetUI<PanelMenu>()) menu->ShowDishes(dishSystem);
-    PlaySound::Play(0, "button");
+    PlaySound::Play(PlaySound::Source::Game, "button");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/economy/packs/PanelAdGet.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void PanelDish::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
     UIWindowBase::Read(fields, ctx);
     uilinks::LinkList(fields, ctx, "stars", stars);
     uilinks::Link(fields, ctx, "nameText", nameText);
+    uilinks::Link(fields, ctx, "dishIcon", dishIcon);
     uilinks::Link(fields, ctx, "describeText", describeText);
     uilinks::Link(fields, ctx, "costText", costText);
     uilinks::Link(fields, ctx, "saleText", saleText);
@@ -42,6 +44,7 @@ void PanelDish::ShowDish(DishItem* item) {
     dish_ = item ? item->dish() : nullptr;
     if (!dish_) return;
     if (engine::Text* t = nameText.get()) t->setText(dish_->data.name);
+    if (engine::Image* i = dishIcon.get()) i->SetSpriteByName(dish_->SpriteName());
     if (engine::Text* t = describeText.get()) t->setText(dish_->data.describe);
     if (dish_->IsUnlock()) ShowUpdate();
 }
@@ -92,6 +95,7 @@ void PanelDish::UpgradeSuccess() {
     if (!dish_ || dish_->IsMax()) return;
     RaiseLevel(dish_);
     ShowUpdate();
+    if (engine::Image* i = dishIcon.get()) EarnFx::Celebrate(i->gameObject());
     if (DishItem* row = item_.get(); row && row->dish() == dish_) row->ShowUpdate();
 }
 
@@ -105,7 +109,7 @@ void PanelDish::RaiseLevel(DishHindle* dish) {
     feedback::Vibrate(100);
     feedback::Report(Custom_Event::Upgrade_Dish,
                      {{"菜品id", SDK_GA_Manager::Pad(dish->data.order, 3)}, {"店铺等级", feedback::LevelParam()}});
-    PlaySound::Play(0, "cpupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "cpupgrade");
 }
 
 }  // namespace game

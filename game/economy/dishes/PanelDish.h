@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIWindowBase.h"
 
@@ -17,6 +18,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> stars;
     engine::Ref<engine::Text> nameText, describeText, costText, saleText, priceText, scoreText;
     engine::Ref<engine::Text> nextPriceText, nextScoreText, upgradeText;
+    engine::Ref<engine::Image> dishIcon;  // the dish's picture
 
     void OnInit() override;
     void ShowDish(DishItem* item);

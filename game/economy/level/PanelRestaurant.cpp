@@ -17,6 +17,7 @@
 #include "game/ui/feedback/Tips.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ void PanelRestaurant::ShowUpdate() {
     if (engine::Text* t = offlineText.get()) t->setText(std::to_string(cur.offline) + LanguageManager::GetLanguage("h"));
     if (engine::Text* t = bonusText.get())
         t->setText(std::to_string(static_cast<int>(std::lround(cur.account * 100))) + "%");
-    if (engine::InputField* input = nameInput.get()) input->setText(PlayerInfo::Inst().PlayerName());
+    if (engine::InputField* input = nameInput.get()) input->setText(PlayerInfo::Inst().ShownName());
     const RestaurantData& row = r->ConditionRow();
     for (auto& c : conditions)
         if (LevelCondition* lc = c.get()) lc->OnShow(row);
@@ -95,7 +96,7 @@ engine::Routine PanelRestaurant::UpgradeSequence() {
         d->rect().localScale = {0.4f, 0.4f, 1};
         engine::DOScale(d->rect(), engine::Vec3{1.3f, 1.3f, 1}, 0.9f).SetEase(engine::Ease::OutSine);
     }
-    PlaySound::Play(0, "fgupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "fgupgrade");
     co_await engine::Seconds(0.9f);
     for (auto& e : effects) {
         if (engine::GameObject* g = e.get()) {
@@ -112,6 +113,7 @@ engine::Routine PanelRestaurant::UpgradeSequence() {
     r->SetLevel(level);
     upgrading_ = false;
     ShowUpdate();
+    if (engine::Image* icon = levelIcon.get()) EarnFx::Celebrate(icon->gameObject(), EarnFx::kMaxSparkles);
     EconomyHooks& hooks = EconomyHooks::Get();
     hooks.ShowHomeLevel(level);
     hooks.RedPointUpdate(EconomyRedPoint::Task);
@@ -129,13 +131,14 @@ engine::Routine PanelRestaurant::UpgradeSequence() {
 
 void PanelRestaurant::InputEnd(const std::string& str) {
     PlayerInfo& player = PlayerInfo::Inst();
-    if (str == player.PlayerName()) return;
+    // Leaving the shown name as it is keeps the stored default, so the name still follows the language.
+    if (str == player.PlayerName() || str == player.ShownName()) return;
     if (Restaurant::IsNameAllowed(str)) {
         player.SetPlayerName(str);
         return;
     }
     if (Tips* tips = Tips::Inst()) tips->ShowTips(LanguageManager::GetLanguage("sr_ts"));
-    if (engine::InputField* input = nameInput.get()) input->setText(player.PlayerName());
+    if (engine::InputField* input = nameInput.get()) input->setText(player.ShownName());
 }
 
 }  // namespace game

@@ -102,7 +102,7 @@ void ScollToDraw::Update() {
         names_[i] = "tiger" + std::to_string(mul) + "(Clone)";
         if (i < static_cast<int>(ArardImgArr.size()))
             if (engine::Image* img = ArardImgArr[i].get()) img->SetSpriteByName("tiger" + std::to_string(mul));
-        PlaySound::Play(PlaySound::kGameID, "ding");
+        PlaySound::Play(PlaySound::Source::Game, "ding");
         Place(i, AniPosV3[0]);
         if (isAutoStop) {
             const std::string& middle = names_[(i + kImages - 2) % kImages];

@@ -10,6 +10,7 @@
 #include "game/economy/dishes/Dish.h"
 #include "game/economy/packs/PanelAdGet.h"
 #include "game/economy/shop/PanelShop.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ LK_REGISTER_COMPONENT(ShopItem);
 
 void ShopItem::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
     uilinks::Link(fields, ctx, "nameText", nameText);
+    uilinks::Link(fields, ctx, "dishIcon", dishIcon);
     uilinks::Link(fields, ctx, "ownedObj", ownedObj);
     uilinks::Link(fields, ctx, "buyObj", buyObj);
     uilinks::Link(fields, ctx, "costIcon", costIcon);
@@ -46,6 +48,7 @@ void ShopItem::FitName() { uilinks::FitOneLine(nameText.get(), nameFontSize_); }
 
 void ShopItem::ShowState() {
     if (!dish_) return;
+    if (engine::Image* i = dishIcon.get()) i->SetSpriteByName(dish_->SpriteName());
     // The detail area only describes a dish still to buy, so an owned slot has no detail button to press.
     if (engine::Button* des = desBtn.get()) des->gameObject()->SetActive(!dish_->IsUnlock());
     if (dish_->IsUnlock()) {
@@ -91,6 +94,7 @@ void ShopItem::BuySuccess() {
     dish_->SetLevel(0);
     ShowState();
     GrantDish(dish_);
+    if (engine::Image* i = dishIcon.get()) EarnFx::Celebrate(i->gameObject());
 }
 
 void ShopItem::GrantDish(DishHindle* dish) {

@@ -18,6 +18,7 @@ class PanelShop;
 class ShopItem : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Image> dishIcon;  // the dish's picture
     engine::Ref<engine::GameObject> ownedObj;
     engine::Ref<engine::GameObject> buyObj;
     engine::Ref<engine::Image> costIcon;

@@ -8,6 +8,7 @@
 #include "game/economy/UiLinks.h"
 #include "game/economy/signin/SignIn.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/Tips.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ void PanelSignIn::OnGet(const std::string& cloth) {
         img->SetNativeSize();
     }
     GetObject("PanelGet")->SetActive(true);
+    if (Tips* tips = Tips::Inst()) tips->KeepClearOf(GetObject("PanelGet")->FindChild("StaffObj"));
 }
 
 void PanelSignIn::EnterAnim(UIWindowBase* ui, const UICallBack& callBack, const UIArgs& objs) {

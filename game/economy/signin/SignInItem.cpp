@@ -115,7 +115,8 @@ void SignInItem::Btn_SignIn() {
             if (window) window->OnGet(staff->data.defaultCloth);
         }
     } else {
-        rewards::AddWithBurst(DataTool::StringToCurrency(record->type), record->num);
+        // The coins burst from the tile the player claimed.
+        rewards::AddWithBurst(DataTool::StringToCurrency(record->type), record->num, rect().WorldCenter());
     }
     EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::SignIn);
 }

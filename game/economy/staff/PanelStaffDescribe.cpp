@@ -22,6 +22,8 @@
 #include "game/ui/PlaySound.h"
 #include "game/ui/Timer.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/feedback/EarnFx.h"
+#include "game/ui/feedback/Tips.h"
 
 namespace game {
 
@@ -193,7 +195,8 @@ void PanelStaffDescribe::UpgradeSuccess() {
     Staff* model = DataManager::GetModle<Staff>();
     const std::map<std::string, std::string> params{{"员工id", SDK_GA_Manager::Pad(s.index, 2)},
                                                     {"店铺等级", SDK_GA_Manager::Pad(RestaurantLevel(), 2)}};
-    if (s.IsUnlock()) {
+    const bool hired = s.IsUnlock();
+    if (hired) {
         if (s.IsMaxLevel()) return;  // a late ad or shortage completion after the top level changes nothing
         EconomyHooks::Get().CompleteTask(TaskType::UpgradeStaff);
         SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::Staff_Upgrade, params);
@@ -203,6 +206,8 @@ void PanelStaffDescribe::UpgradeSuccess() {
         EconomyHooks::Get().OnStaffUnlock(s.data.id);
         SDK_GA_Manager::Inst().OnCustomEvent(Custom_Event::Staff_Unlock, params);
         GetObject("PanelGet")->SetActive(true);
+        // A tip that comes with the hire (a task done) floats over the pop-up, not on it.
+        if (Tips* tips = Tips::Inst()) tips->KeepClearOf(GetObject("PanelGet")->FindChild("Box"));
         StaffSprites::SetImage(GetObject("GetCloth"), s.data.defaultCloth, true);
         s.SetLevel(0);
         model->UpdateStffTypeNum();
@@ -211,11 +216,13 @@ void PanelStaffDescribe::UpgradeSuccess() {
         EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Task);
     }
     ShowUpdate(true);
+    // A hire celebrates the new member's outfit in the pop-up, an upgrade the portrait.
+    EarnFx::Celebrate(GetObject(hired ? "Portrait" : "GetCloth"), hired ? 8 : EarnFx::kMaxSparkles);
     if (StaffItem* row = row_.get(); row && row->staff() == staff_) row->ShowUpdate();
     model->CountScore();
     EconomyHooks::Get().RedPointUpdate(EconomyRedPoint::Level);
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
-    PlaySound::Play(PlaySound::kGameID, "ygupgrade");
+    PlaySound::Play(PlaySound::Source::Game, "ygupgrade");
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ float PluckHair::Pulled() const { return (rect().anchoredPosition.xy() - initPos
 void PluckHair::OnPointerDown(engine::PointerEventData& e) {
     if (hasComplete) return;
     last = e.position;
-    PlaySound::Play(0, "button");
+    PlaySound::Play(PlaySound::Source::Game, "button");
     if (PanelPluck* p = panel.get()) p->OnPoint(true);
 }
 

@@ -2,11 +2,13 @@
 #include "game/screens/guide/GuideMgr.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/routines/RoutineWaits.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/DataManager.h"
 #include "game/core/ScriptMain.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
@@ -36,6 +38,45 @@ Room CurrentRoom() {
 }
 
 constexpr float kRoomMoveSeconds = 0.6f;
+
+// A step about things in the room on screen shows them: when some lie outside the view, the room's strip
+// slides until they stand in the middle together (as far as the strip's ends allow).
+void BringIntoRoomView(const std::vector<engine::GameObject*>& things) {
+    RoomMgr* rooms = RoomMgr::Inst();
+    BaseRoom* room = rooms ? rooms->CurRoom() : nullptr;
+    engine::GameObject* strip = room ? room->content.get() : nullptr;
+    if (!strip) return;
+    float left = 0, right = 0;
+    bool any = false;
+    for (engine::GameObject* g : things) {
+        if (!g || !g->IsChildOf(strip)) continue;
+        const engine::Rect r = g->rect().WorldRect();
+        left = any ? std::min(left, r.x) : r.x;
+        right = any ? std::max(right, r.x + r.width) : r.x + r.width;
+        any = true;
+    }
+    if (!any) return;
+    engine::GameObject* viewObj = room->scrollRect ? room->scrollRect->viewport.get() : nullptr;
+    if (!viewObj) viewObj = room->gameObject();
+    const engine::Rect view = viewObj->rect().WorldRect();
+    if (left >= view.x && right <= view.x + view.width) return;
+    // Things too far apart to be seen together: the first one is what the step is about.
+    float middle = (left + right) / 2;
+    if (right - left > view.width)
+        for (engine::GameObject* g : things)
+            if (g && g->IsChildOf(strip)) {
+                middle = g->rect().WorldRect().center().x;
+                break;
+            }
+    const engine::Rect whole = strip->rect().WorldRect();
+    float shift = view.center().x - middle;
+    shift = std::min(shift, view.x - whole.x);
+    shift = std::max(shift, view.x + view.width - (whole.x + whole.width));
+    const float local = strip->rect().LocalRect().width;
+    const float scale = local > 0 ? whole.width / local : 1.0f;
+    room->SetPos(room->Pos() + shift / (scale > 0 ? scale : 1.0f), kRoomMoveSeconds);
+}
+
 constexpr float kGuideGuestSpeed = 100;
 constexpr float kGuideHallView = -1150;
 constexpr int kWaitForBillStep = 16;
@@ -164,6 +205,7 @@ engine::Routine GuideMgr::Highlight(std::shared_ptr<GuideMessage> msg, GuideItem
     if (PanelGuide* p = panel()) p->ShowDark(true);
     if (item.pos != 0)
         if (RoomMgr* rooms = RoomMgr::Inst()) rooms->SetCurRoomPos(static_cast<float>(item.pos), kRoomMoveSeconds);
+    std::vector<engine::GameObject*> shown;
     for (const std::string& path : item.guidePathInHierarchy) {
         engine::GameObject* obj = FindPath(path);
         while (!obj) {
@@ -177,8 +219,10 @@ engine::Routine GuideMgr::Highlight(std::shared_ptr<GuideMessage> msg, GuideItem
             msg->temp.emplace_back(obj);
         }
         HighlightObject(*msg, obj, item.isForceGuide);
+        shown.push_back(obj);
         if (PanelGuide* p = panel()) p->KeepClear(obj);
     }
+    if (item.pos == 0) BringIntoRoomView(shown);
     if (!item.forcePathInHierarchy.empty()) {
         engine::GameObject* obj = FindPath(item.forcePathInHierarchy);
         while (!obj) {

@@ -1,3 +1,4 @@
+// The tutorial window: loading a step, typing its hint, and keeping the hint box off what the step is about.
 #include "game/screens/guide/PanelGuide.h"
 
 #include <algorithm>
@@ -115,25 +116,69 @@ void PanelGuide::SetHindPos(engine::GameObject* parent, engine::Vec2 offset) {
     KeepClear(parent);
 }
 
+engine::Rect PanelGuide::TipRect() const {
+    engine::GameObject* box = tip.get();
+    if (!box) return {};
+    engine::Rect r = box->rect().WorldRect();
+    // The name tab stands out over the box's top edge.
+    for (const auto& child : box->children()) {
+        if (!child->activeSelf()) continue;
+        const engine::Rect c = child->rect().WorldRect();
+        const float x0 = std::min(r.x, c.x), y0 = std::min(r.y, c.y);
+        const float x1 = std::max(r.x + r.width, c.x + c.width), y1 = std::max(r.y + r.height, c.y + c.height);
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return r;
+}
+
 bool PanelGuide::Covers(engine::GameObject* shown) const {
     engine::GameObject* box = tip.get();
-    return box && shown && shown->activeInHierarchy() && box->rect().WorldRect().Overlaps(shown->rect().WorldRect());
+    return box && box->activeSelf() && shown && shown->activeInHierarchy() && TipRect().Overlaps(shown->rect().WorldRect());
+}
+
+float PanelGuide::CoveredArea() const {
+    const engine::Rect r = TipRect();
+    float area = 0;
+    auto add = [&](engine::GameObject* shown) {
+        if (!shown || !shown->activeInHierarchy()) return;
+        const engine::Rect o = shown->rect().WorldRect();
+        const float w = std::min(r.x + r.width, o.x + o.width) - std::max(r.x, o.x);
+        const float h = std::min(r.y + r.height, o.y + o.height) - std::max(r.y, o.y);
+        if (w > 0 && h > 0) area += w * h;
+    };
+    for (const engine::Ref<engine::GameObject>& shown : keepClear_) add(shown.get());
+    // The hand belongs to what is pressed: the box does not sit on it either.
+    if (engine::GameObject* hand = hind.get(); hand && hand->parent() != gameObject()) add(hand);
+    return area;
+}
+
+void PanelGuide::Place() {
+    engine::GameObject* box = tip.get();
+    if (!box) return;
+    float& y = box->rect().anchoredPosition.y;
+    float bestY = tipLowY, bestArea = -1;
+    for (float at = tipLowY;; at = std::min(at + kTipStep, tipHighY)) {
+        y = at;
+        const float area = CoveredArea();
+        if (bestArea < 0 || area < bestArea) {
+            bestY = at;
+            bestArea = area;
+        }
+        if (area == 0 || at >= tipHighY) break;
+    }
+    y = bestY;
 }
 
 void PanelGuide::KeepClear(engine::GameObject* shown) {
     if (!shown) return;
     keepClear_.emplace_back(shown);
-    if (Covers(shown)) tip.get()->rect().anchoredPosition.y = tipHighY;
+    if (Covers(shown)) Place();
 }
 
 void PanelGuide::Update() {
     engine::GameObject* box = tip.get();
-    if (!box || !box->activeSelf() || box->rect().anchoredPosition.y != tipLowY) return;
-    for (const engine::Ref<engine::GameObject>& shown : keepClear_)
-        if (Covers(shown.get())) {
-            box->rect().anchoredPosition.y = tipHighY;
-            return;
-        }
+    if (!box || !box->activeSelf() || keepClear_.empty()) return;
+    if (CoveredArea() > 0) Place();
 }
 
 void PanelGuide::ShowDark(bool shown) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec.h"
 #include "engine/tweens/TweenHandle.h"
@@ -26,8 +27,10 @@ public:
     engine::Ref<engine::GameObject> catcher;
     engine::TweenHandle tweener;
     float tipSpeed = 10;  // characters a second
-    // Where the hint box sits (anchored y): low by default, high when the control to press lies under it.
+    // The range of the hint box's anchored y: it sits as low as it can without covering what the step
+    // shows or wants pressed, trying places upwards by kTipStep.
     float tipLowY = 300, tipHighY = 1250;
+    static constexpr float kTipStep = 25;
 
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
     void OnInit() override;
@@ -35,9 +38,11 @@ public:
     // Shows a step: skip, hint box and its typing, the catcher's state; the hand waits for its target.
     void Load(const GuideItem& item);
     void SetHindPos(engine::GameObject* parent, engine::Vec2 offset);
-    // Moves the hint box to its high place when it would cover `shown`, now or later in the step (a room
-    // view still sliding towards the control brings it under the box only after it was placed).
+    // Moves the hint box off `shown`, now or later in the step (a room view still sliding towards the
+    // control brings it under the box only after it was placed).
     void KeepClear(engine::GameObject* shown);
+    // The hint box with its name tab, in world units.
+    engine::Rect TipRect() const;
     bool IsTyping() const { return tweener.IsActive(); }
     void FinishTyping();
     void ShowDark(bool shown);
@@ -54,6 +59,10 @@ protected:
 
 private:
     bool Covers(engine::GameObject* shown) const;
+    // How much of what the step keeps clear the box covers where it stands now.
+    float CoveredArea() const;
+    // Puts the box at the lowest place that covers nothing kept clear, or else where it covers least.
+    void Place();
     // What the current step shows or wants pressed, watched until the step ends.
     std::vector<engine::Ref<engine::GameObject>> keepClear_;
 };

@@ -58,7 +58,7 @@ void FocusHall(float x) {
     RoomMgr* rooms = RoomMgr::Inst();
     if (!rooms) return;
     rooms->OpenRoom(Room::HouseIn);
-    rooms->SetCurRoomPos(-x, 0.2f);
+    rooms->SetCurRoomPos(-x, kFocusSeconds);
 }
 
 void GoToService() {

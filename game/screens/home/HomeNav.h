@@ -22,6 +22,8 @@ void OpenPluck();
 void ShowRoom(Room room);
 // The dining room, scrolled so that a point at this x is in view (the room goes to -x over 0.2 s).
 void FocusHall(float x);
+// How long the hall takes to slide to a visitor.
+constexpr float kFocusSeconds = 0.2f;
 // The dining room with its view on the spot the order manager picks for service, over 0.5 s.
 void GoToService();
 }  // namespace HomeNav

@@ -19,7 +19,19 @@ namespace HomeRooms {
 void ShowLevelBadge(PanelHome& home) {
     int level = DataManager::GetModle<Restaurant>()->Level();
     if (RestaurantLevel* badge = home.restaurantLevel.get()) badge->ShowLevel(level);
-    if (engine::Text* t = home.levelText.get()) t->setText(std::to_string(level + 1));
+    if (engine::Text* t = home.levelText.get()) {
+        t->setText(std::to_string(level + 1));
+        FitLevelText(*t, home.levelTextSize);
+    }
+}
+
+void FitLevelText(engine::Text& text, int& fullSize) {
+    // The number sits on the badge's plate: the first size seen is the one for a single digit, and longer
+    // numbers shrink until they fit the plate's width instead of running over the star.
+    if (fullSize <= 0) fullSize = text.fontSize;
+    const float room = text.rect().Size().x;
+    text.fontSize = fullSize;
+    while (text.fontSize > kLevelTextMinSize && text.PreferredWidth() > room) --text.fontSize;
 }
 
 void FocusVisitor(PanelHome::RoomBtn btn) {
@@ -35,6 +47,8 @@ void FocusVisitor(PanelHome::RoomBtn btn) {
         HomeNav::FocusHall(visitor->gameObject()->rect().anchoredPosition.x);
     else
         HomeNav::ShowRoom(Room::HouseIn);
+    // He walks on: the view stays with him for the rest of his stay, so he can be tapped all along.
+    if (auto* god = dynamic_cast<Caishen*>(visitor)) god->FollowWithCamera(HomeNav::kFocusSeconds);
 }
 
 void RefreshKitchenTip() {

@@ -28,6 +28,7 @@ public:
     // Layout values.
     engine::Ref<RestaurantLevel> restaurantLevel;
     engine::Ref<engine::Text> levelText;
+    int levelTextSize = 0;  // the level number's size for one digit (read from the template once)
     engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> moneyText;
     engine::Ref<engine::Text> awardTimeText;

@@ -23,6 +23,7 @@
 #include "game/sim/farm/Crop.h"
 #include "game/sim/staff/StaffHooks.h"
 #include "game/ui/PlaySound.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -177,7 +178,7 @@ void Land::Seed(CropHindle& type) {
     span = ripeTime_ - now;
     ShowSlider();
     ChooseIcon();
-    PlaySound::Play(1, "zc");
+    PlaySound::Play(PlaySound::Source::Game, "zc");
 }
 
 void Land::On_SeedEnd() {
@@ -195,6 +196,7 @@ void Land::Clear() {
 void Land::OnReap() {
     if (state != State::Reap) return;
     const int award = crop.award;
+    if (engine::Image* plot = land.get()) EarnFx::Celebrate(plot->gameObject(), 6);
     Clear();
     PlayerInfo::Inst().CoinDeal(award, Currency::Coin);
     if (CoinCollect* burst = CoinCollect::Inst()) burst->BoombToCollect(award, Currency::Coin);

@@ -91,7 +91,7 @@ void Rubbish::Btn_Click() {
     if (button) button->interactable = false;
     isShow = false;
     sweeping_ = true;
-    PlaySound::Play(1, "saodi");
+    PlaySound::Play(PlaySound::Source::Game, "saodi");
     engine::Ref<Rubbish> self(this);
     Timer::DelayCallBack(kSweepTime, [self] {
         if (!self) return;

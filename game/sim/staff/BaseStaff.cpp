@@ -200,7 +200,7 @@ void BaseStaff::OnMoyu() {
 void BaseStaff::Btn_Click() {
     if (state != State::Moyu) return;
     MoyuEnd(true);
-    PlaySound::Play(1, "button");
+    PlaySound::Play(PlaySound::Source::Game, "button");
 }
 
 void BaseStaff::MoyuEnd(bool isClick) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/ScriptMain.h"
 #include "game/economy/PlayerInfo.h"
+#include "game/economy/dishes/DishHindle.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
 #include "game/sim/SimHooks.h"
 #include "game/sim/guests/GuestGroup.h"
@@ -115,7 +116,12 @@ void Table::Order() {
 void Table::MealFood() {
     int k = engine::Random::Global().Range(1, 5);
     if (foodIcon) {
-        foodIcon->SetSpriteByName(food + "_" + std::to_string(k));
+        // The table shows one of the dishes it ordered; the plain plates are for a table with no order.
+        if (order && !order->orders.empty())
+            foodIcon->SetSpriteByName(DishHindle::SpriteName(order->orders[static_cast<size_t>(k - 1) % order->orders.size()].first));
+        else
+            foodIcon->SetSpriteByName(food + "_" + std::to_string(k));
+        foodIcon->preserveAspect = true;
         foodIcon->gameObject()->SetActive(true);
     }
     if (guest)

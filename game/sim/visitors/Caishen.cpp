@@ -10,10 +10,12 @@
 #include "engine/routines/RoutineWaits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/economy/staff/Staff.h"
 #include "game/sim/paths/Mover.h"
 #include "game/sim/paths/PathPoint.h"
+#include "game/sim/rooms/RoomMgr.h"
 #include "game/sim/staff/SimModels.h"
 #include "game/sim/staff/StaffHooks.h"
 #include "game/sim/staff/StaffMgr.h"
@@ -66,7 +68,7 @@ void Caishen::OnCruise() {
     disappearTimer = -1;
     hasClick = false;
     WalkTo(0);
-    PlaySound::Play(1, "2bg", true, 1);
+    PlaySound::Play(PlaySound::Source::Game, "2bg", true, 1);
     if (auto& show = StaffHooks::Get().showButton) show("caishen");
 }
 
@@ -106,7 +108,28 @@ void Caishen::Btn_Click() {
     UIManager::OpenUIWindow(name);
 }
 
+void Caishen::FollowWithCamera(float afterSeconds) {
+    follow_ = IsShow();
+    followWait_ = afterSeconds;
+}
+
+void Caishen::KeepInView() {
+    RoomMgr* rooms = RoomMgr::Inst();
+    BaseRoom* hall = rooms ? rooms->GetRoom(Room::HouseIn) : nullptr;
+    if (!IsShow() || !hall || rooms->curRoom != Room::HouseIn || (hall->scrollRect && hall->scrollRect->dragging())) {
+        follow_ = false;
+        return;
+    }
+    if (followWait_ > 0) {
+        followWait_ -= engine::Time::deltaTime();
+        return;
+    }
+    // The same place the shortcut slides to: the hall's strip at minus his x.
+    hall->SetPos(-rect().anchoredPosition.x, 0);
+}
+
 void Caishen::Update() {
+    if (follow_) KeepInView();
     if (clickTimer > 0) clickTimer -= engine::Time::deltaTime();
     if (disappearTimer <= 0) return;
     disappearTimer -= engine::Time::deltaTime();
@@ -122,11 +145,12 @@ void Caishen::Update() {
 }
 
 void Caishen::OnDisappear() {
+    follow_ = false;
     if (mover) mover->IsMove(false);
     gameObject()->SetActive(false);
     rect().anchoredPosition = initPos;
     disappearTimer = -1;
-    PlaySound::Play(1, "bg", true, 1);
+    PlaySound::Play(PlaySound::Source::Game, "bg", true, 1);
     if (auto& close = StaffHooks::Get().closeButton) close("caishen");
     if (!hasClick) return;
     PlayerInfo& player = PlayerInfo::Inst();

@@ -33,6 +33,10 @@ public:
     bool IsShow() const;
     void Btn_Click();
     void OnDisappear();
+    // The home screen's shortcut: once its own slide to him is done, the hall's view keeps him in the middle
+    // while he walks, until he leaves, the player drags the hall or goes to another room.
+    void FollowWithCamera(float afterSeconds);
+    bool IsFollowed() const { return follow_; }
 
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
 
@@ -43,6 +47,9 @@ protected:
 private:
     void WalkTo(int i);
     engine::Routine OwnSorting();
+    void KeepInView();
+    bool follow_ = false;
+    float followWait_ = 0;
 };
 
 }  // namespace game

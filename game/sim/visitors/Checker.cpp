@@ -51,7 +51,7 @@ engine::Routine Checker::OwnSorting() {
 }
 
 void Checker::OnCheck() {
-    PlaySound::Play(1, "jcy");
+    PlaySound::Play(PlaySound::Source::Game, "jcy");
     if (auto& show = StaffHooks::Get().showButton) show("checker");
     RubbishMgr* mgr = RubbishMgr::Inst();
     target = mgr ? mgr->GetCheckPoint() : nullptr;
@@ -81,7 +81,7 @@ engine::Routine Checker::Inspect() {
     phase = "inspect";
     if (target && target->isShow) {
         SetAnims("work", true);
-        PlaySound::Play(1, "fakuan");
+        PlaySound::Play(PlaySound::Source::Game, "fakuan");
         co_await engine::Seconds(kFineTime);
         SetAnims("work", false);
         UIManager::OpenUIWindow(UIManager::NameOf<PanelTicket>());

@@ -40,7 +40,7 @@ void PanelCaishen::OnOpen() {
     // Opened again by another tap on him: keep showing the seconds that are really left.
     int left = caishen && caishen->disappearTimer > 0 ? caishen->lastTime : static_cast<int>(Caishen::disappearTime);
     ShowTime(left);
-    PlaySound::Play(1, "csxf");
+    PlaySound::Play(PlaySound::Source::Game, "csxf");
     GetObject("tip")->SetActive(true);
 }
 

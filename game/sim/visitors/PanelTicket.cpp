@@ -39,7 +39,7 @@ void PanelTicket::OnOpen() {
     cost = 0;
     if (const RestaurantData* row = sim::CurLevel()) cost = row->rubishCost;
     if (tickect) tickect->setText("-" + std::to_string(cost));
-    Timer::DelayCallBack(0.1f, [] { PlaySound::Play(1, "fkgz"); });
+    Timer::DelayCallBack(0.1f, [] { PlaySound::Play(PlaySound::Source::Game, "fkgz"); });
 }
 
 void PanelTicket::Btn_Confirm() {

@@ -14,6 +14,7 @@
 #include "game/core/ScriptMain.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/PoolManager.h"
+#include "game/ui/feedback/EarnFx.h"
 
 namespace game {
 
@@ -66,13 +67,15 @@ std::vector<engine::GameObject*> CoinCollect::Holders() const {
     return out;
 }
 
-void CoinCollect::BoombToCollect(int count, Currency currency, std::function<void()> onComplete) {
+void CoinCollect::BoombToCollect(int count, Currency currency, std::function<void()> onComplete,
+                                 std::optional<engine::Vec2> from) {
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(100);
-    PlaySound::Play(PlaySound::kCoinGameID, "coin", false, 0.5f);
+    PlaySound::Play(PlaySound::Source::Coin, "coin", false, 0.5f);
     engine::GameObject* holder = gameObject()->CreateChild("parent");
     holder->rect().localScale = {1, 1, 1};
     holder->rect().anchoredPosition = {1, 1, 1};
     holder->rect().sizeDelta = {0, 0};
+    if (from) holder->rect().SetWorldPosition(*from);
     holders_.emplace_back(holder);
     uint64_t id = nextId_++;
     ani = StartRoutine(Burst(count, currency, engine::Ref<engine::GameObject>(holder), std::move(onComplete), id));
@@ -133,6 +136,7 @@ engine::Routine CoinCollect::Burst(int count, Currency currency, engine::Ref<eng
             if (auto* p = pieces[i].get()) p->rect().SetWorldPosition(Lerp(from[i], goal, std::min(1.0f, elapsed / durations[i])));
         co_await engine::NextFrame();
     }
+    if (index < target.size()) EarnFx::Celebrate(target[index].get(), 6);
     co_await engine::NextFrame();
     if (holder) engine::Scene::Destroy(holder.get());
     std::erase_if(holders_, [](const engine::Ref<engine::GameObject>& h) { return !h || h->IsDestroying(); });

@@ -2,6 +2,7 @@
 // Only a picture: the caller has already paid the amount through the wallet.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +39,9 @@ public:
     bool isPlaying() const { return static_cast<bool>(ani); }
     engine::Vec2 startPos;
 
-    void BoombToCollect(int count, Currency currency, std::function<void()> onComplete = {});
+    // The pieces burst from the middle of the screen, or from `from` (a world point) when given.
+    void BoombToCollect(int count, Currency currency, std::function<void()> onComplete = {},
+                        std::optional<engine::Vec2> from = {});
     void StopAni();
     // Holders of the bursts still flying (tests and the QA console count pieces through them).
     std::vector<engine::GameObject*> Holders() const;

@@ -2,6 +2,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,9 @@ public:
     void ShowTips(const std::string& tip);
     // Takes the oldest tip off the stack and back to the pool.
     void RemoveOldest();
+    // A pop-up's box the tips stay off while it is shown: the stack is raised over it, now and for the tips
+    // that come while it is up.
+    void KeepClearOf(engine::GameObject* box);
 
     void Read(const engine::Json& fields, engine::TemplateContext& ctx) override;
 
@@ -34,6 +38,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Raises the newest tip over any shown pop-up box it would land on, and the older ones with it.
+    void StayOffPopUps();
+    std::vector<engine::Ref<engine::GameObject>> keepClear_;
     static inline engine::Ref<Tips> s_inst;
 };
 

@@ -12,7 +12,7 @@ namespace {
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
 TEST(HomeScripts, EveryScriptHoldsOnAFreshProfile) {
-    for (const char* script : {"home_offline.qa", "home_tasks.qa", "home_buttons.qa"}) {
+    for (const char* script : {"home_offline.qa", "home_tasks.qa", "home_buttons.qa", "home_visitors_layout.qa"}) {
         SCOPED_TRACE(script);
         lktest::TempProfile profile;
         lktest::AppResult r = lktest::RunApp("--headless --profile '" + profile.dir +

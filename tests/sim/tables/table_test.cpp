@@ -98,6 +98,11 @@ TEST_F(TableCycleTest, OneTableFromOrderToEmptyAsStaffAndThePlayerDriveIt) {
     t->MealFood();
     EXPECT_EQ(t->state, Table::State::Eating);
     EXPECT_TRUE(t->foodIcon->gameObject()->activeSelf());
+    // The table shows the picture of one of the dishes it ordered.
+    ASSERT_TRUE(t->foodIcon->sprite());
+    std::set<std::string> pictures;
+    for (const auto& [id, portions] : t->order->orders) pictures.insert("dish_" + id);
+    EXPECT_TRUE(pictures.count(t->foodIcon->sprite()->name)) << t->foodIcon->sprite()->name;
     for (auto& g : group->guests) EXPECT_EQ(g->curIndex.substr(0, 3), "eat");
     game->StepSeconds(5.05);
     EXPECT_EQ(t->state, Table::State::Account);

@@ -24,6 +24,9 @@ const fs::path kAudioDir = SFX_AUDIO_DIR;
 const std::vector<std::string> kManifestSounds{"bg",   "2bg", "button", "fgupgrade", "cpupgrade", "ygupgrade", "zxupgrade", "ding",
                                                "saodi", "csxf", "jcy",   "fakuan",    "fkgz",      "zc",        "coin"};
 
+// The volume game code plays a sound at: the coin of every burst at 0.5, everything else at 1.
+double playVolume(const std::string& name) { return name == "coin" ? 0.5 : 1.0; }
+
 bool isMusic(const std::string& name) { return name.size() >= 2 && name.compare(name.size() - 2, 2, "bg") == 0; }
 
 double db(double v) { return v > 1e-12 ? 20.0 * std::log10(v) : -240.0; }
@@ -107,7 +110,8 @@ TEST_F(SoundSet, FilesDecodeAtTheRateAndLengthTheIndexSays) {
     }
 }
 
-TEST_F(SoundSet, EffectsShareOneLoudnessWithoutClippingClicksOrDc) {
+// Loudness as the player hears it: the file's, lowered by the volume the game plays it at.
+TEST_F(SoundSet, EffectsShareOneLoudnessAsPlayedWithoutClippingClicksOrDc) {
     std::vector<double> loudness;
     for (const auto& sound : kManifestSounds) {
         if (isMusic(sound)) continue;
@@ -126,24 +130,32 @@ TEST_F(SoundSet, EffectsShareOneLoudnessWithoutClippingClicksOrDc) {
             EXPECT_LT(std::fabs(c.back()), 0.002f);
         }
         EXPECT_LT(a.seconds(), 3.0) << "effects are short";
-        loudness.push_back(gatedRmsDb(a));
-        std::printf("  %-10s peak %6.2f dBFS, loudness %6.2f dB, %.3f s\n", sound.c_str(), peak, loudness.back(), a.seconds());
+        loudness.push_back(gatedRmsDb(a) + db(playVolume(sound)));
+        std::printf("  %-10s peak %6.2f dBFS, loudness as played %6.2f dB, %.3f s\n", sound.c_str(), peak,
+                    loudness.back(), a.seconds());
     }
     const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
     EXPECT_LE(*hi - *lo, 3.0) << "effect loudness spreads from " << *lo << " to " << *hi << " dB";
 }
 
-TEST_F(SoundSet, MusicSitsUnderTheEffectsWithHeadroom) {
-    const double effect = gatedRmsDb(decode("coin"));
-    for (const auto& sound : kManifestSounds) {
-        if (!isMusic(sound)) continue;
-        SCOPED_TRACE(sound);
-        const DecodedAudio a = decode(sound);
-        ASSERT_EQ(a.error, "");
-        ASSERT_EQ(a.channels.size(), 2u);
-        EXPECT_LE(db(peakOf(a)), -1.0) << "decoded peak too hot";
-        EXPECT_LT(gatedRmsDb(a), effect) << "music is louder than the effects";
-        EXPECT_GT(gatedRmsDb(a), effect - 12.0) << "music is inaudibly quiet";
+// Every effect, at the volume the game plays it, stands well over either music track; the music stays audible.
+TEST_F(SoundSet, EveryEffectAsPlayedIsHeardOverTheMusic) {
+    for (const auto& track : kManifestSounds) {
+        if (!isMusic(track)) continue;
+        SCOPED_TRACE(track);
+        const DecodedAudio m = decode(track);
+        ASSERT_EQ(m.error, "");
+        ASSERT_EQ(m.channels.size(), 2u);
+        EXPECT_LE(db(peakOf(m)), -1.0) << "decoded peak too hot";
+        const double music = gatedRmsDb(m);
+        std::printf("  %-10s loudness %6.2f dB\n", track.c_str(), music);
+        for (const auto& sound : kManifestSounds) {
+            if (isMusic(sound)) continue;
+            SCOPED_TRACE(sound);
+            const double effect = gatedRmsDb(decode(sound)) + db(playVolume(sound));
+            EXPECT_GE(effect - music, 8.0) << "sinks under the music";
+            EXPECT_LE(effect - music, 14.0) << "the music is drowned out";
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "CharacterArt.h"
 #include "DecorationArt.h"
+#include "DecorationLook.h"
+#include "DishArt.h"
 #include "FarmArt.h"
 #include "FixedArt.h"
 #include "MiniGameArt.h"
@@ -79,6 +81,13 @@ void ArtRecipes::AddFromData(SpriteCatalog& c, const GameData& d, std::vector<st
                                std::to_string(part.room) + " (" + part.part + ") has no room picture; skipped");
             continue;
         }
+        // Furniture pieces wear the chain place of the material their name gives (tables read their names
+        // themselves; walls and floors keep their places, whose patterns differ).
+        std::vector<std::string> names;
+        for (const auto& id : part.decorationes)
+            names.push_back(id.empty() || !d.FindDecoration(id) ? "" : d.FindDecoration(id)->name);
+        const bool byMaterial = slot->kind == SlotKind::Piece && slot->family != "wall" && slot->family != "floor";
+        const std::vector<int> places = DecorationLook::ChainPlaces(names, slot->room == 2);
         for (size_t i = 0; i < part.decorationes.size(); ++i) {
             const std::string& id = part.decorationes[i];
             if (id.empty()) continue;
@@ -92,7 +101,7 @@ void ArtRecipes::AddFromData(SpriteCatalog& c, const GameData& d, std::vector<st
                 unknown.push_back("Decoration.json: decoration '" + id + "' has an empty icon");
                 continue;
             }
-            DecorationArt::Add(c, *slot, static_cast<int>(i) + 1, dec->icon);
+            DecorationArt::Add(c, *slot, byMaterial ? places[i] : static_cast<int>(i) + 1, dec->icon, dec->name);
             placed.insert(id);
         }
     }
@@ -100,7 +109,7 @@ void ArtRecipes::AddFromData(SpriteCatalog& c, const GameData& d, std::vector<st
         if (placed.count(dec.id) || dec.icon.empty() || c.Has(dec.icon)) continue;
         int n = 1;
         if (const SlotFamily* slot = InferSlot(dec, n)) {
-            DecorationArt::Add(c, *slot, n, dec.icon);
+            DecorationArt::Add(c, *slot, n, dec.icon, dec.name);
         } else {
             warnings.push_back("Decoration.json: '" + dec.id + "' is in no slot chain and its icon '" + dec.icon +
                                "' names no family; not drawn");
@@ -135,6 +144,7 @@ void ArtRecipes::AddFromData(SpriteCatalog& c, const GameData& d, std::vector<st
     }
     for (const auto& g : d.guests) CharacterArt::AddGuest(c, g);
     for (const auto& crop : d.crops) FarmArt::AddCrop(c, crop.id, crop.seedName);
+    DishArt::Add(c, d.dishes);
     for (size_t i = 0; i < d.restaurantIcons.size(); ++i) FixedArt::AddRestaurantIcon(c, d.restaurantIcons[i], static_cast<int>(i));
 }
 
@@ -173,6 +183,7 @@ std::vector<std::string> ArtRecipes::RequiredNames(const GameData& d) {
         const std::string p = "crop_" + std::to_string(crop.id);
         for (const char* s : {"_life_0", "_life_1", "_life_2", "_seed", "_seedLock"}) v.push_back(p + s);
     }
+    for (const auto& dish : d.dishes) v.push_back(DishArt::SpriteName(dish.id));
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end()), v.end());
     return v;

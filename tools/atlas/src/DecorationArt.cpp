@@ -84,8 +84,10 @@ SpriteDef DecorationArt::Piece(const SlotFamily& slot, int n, const std::string&
     return d;
 }
 
-void DecorationArt::Add(SpriteCatalog& c, const SlotFamily& slot, int n, const std::string& icon) {
+void DecorationArt::Add(SpriteCatalog& c, const SlotFamily& slot, int n, const std::string& icon,
+                        const std::string& name) {
     n = std::clamp(n, 1, 10);
+    const DecorationLook look = DecorationLook::FromName(name);
     const auto pics = NameRules::RoomPictures(slot.kind, icon);
     const std::string fam = NameRules::RoomPrefix(slot.room) + " " + slot.family;
     switch (slot.kind) {
@@ -96,20 +98,20 @@ void DecorationArt::Add(SpriteCatalog& c, const SlotFamily& slot, int n, const s
             break;
         }
         case SlotKind::TableCommon:
-            c.Add(Make(pics[0], fam, 200, 130, 0.3, [n](Painter& p) { TableArt::CommonTable(p, n); }));
-            c.Add(Make(pics[1], fam + " stool", 64, 56, 0.1, [n](Painter& p) { TableArt::CommonStool(p, n, true); }));
-            c.Add(Make(pics[2], fam + " stool", 64, 56, 0.1, [n](Painter& p) { TableArt::CommonStool(p, n, false); }));
+            c.Add(Make(pics[0], fam, 200, 130, 0.3, [n, look](Painter& p) { TableArt::CommonTable(p, n, look); }));
+            c.Add(Make(pics[1], fam + " stool", 64, 56, 0.1, [n, look](Painter& p) { TableArt::CommonStool(p, n, true, look); }));
+            c.Add(Make(pics[2], fam + " stool", 64, 56, 0.1, [n, look](Painter& p) { TableArt::CommonStool(p, n, false, look); }));
             break;
         case SlotKind::TableInterval:
-            c.Add(Make(pics[0], fam, 360, 120, 0.3, [n](Painter& p) { TableArt::LongTable(p, n); }));
+            c.Add(Make(pics[0], fam, 360, 120, 0.3, [n, look](Painter& p) { TableArt::LongTable(p, n, look); }));
             for (int i = 1; i <= 8; ++i)
-                c.Add(Make(pics[i], fam + " stool", 56, 52, 0.1, [n](Painter& p) { TableArt::LongStool(p, n); }));
-            c.Add(Make(pics[9], fam + " stool back", 64, 100, 0.0, [n](Painter& p) { TableArt::LongStoolBack(p, n, true); }));
-            c.Add(Make(pics[10], fam + " stool back", 64, 100, 0.0, [n](Painter& p) { TableArt::LongStoolBack(p, n, false); }));
+                c.Add(Make(pics[i], fam + " stool", 56, 52, 0.1, [n, look](Painter& p) { TableArt::LongStool(p, n, look); }));
+            c.Add(Make(pics[9], fam + " stool back", 64, 100, 0.0, [n, look](Painter& p) { TableArt::LongStoolBack(p, n, true, look); }));
+            c.Add(Make(pics[10], fam + " stool back", 64, 100, 0.0, [n, look](Painter& p) { TableArt::LongStoolBack(p, n, false, look); }));
             break;
         case SlotKind::TableWait:
-            c.Add(Make(pics[0], fam, 260, 90, 0.2, [n](Painter& p) { TableArt::WaitTable(p, n); }));
-            c.Add(Make(pics[1], fam + " bench", 280, 64, 0.1, [n](Painter& p) { TableArt::WaitBench(p, n); }));
+            c.Add(Make(pics[0], fam, 260, 90, 0.2, [n, look](Painter& p) { TableArt::WaitTable(p, n, look); }));
+            c.Add(Make(pics[1], fam + " bench", 280, 64, 0.1, [n, look](Painter& p) { TableArt::WaitBench(p, n, look); }));
             break;
     }
 }

@@ -13,7 +13,9 @@ public:
     static constexpr double kFurnitureScale = 0.85;  // other pieces
     // Adds every sprite the game shows for this decoration icon: picture + icon for pieces; table, stools
     // (and stool backs) for tables.
-    static void Add(SpriteCatalog& c, const SlotFamily& slot, int n, const std::string& icon);
+    // `name` is the decoration's name: its shape and material words decide how a table is drawn.
+    static void Add(SpriteCatalog& c, const SlotFamily& slot, int n, const std::string& icon,
+                    const std::string& name = "");
 
 private:
     static SpriteDef Piece(const SlotFamily& slot, int n, const std::string& name);

@@ -249,8 +249,13 @@ void FixedArt::AddHomeIcons(SpriteCatalog& c) {
                     p.Shape(Palette::Steel);
                     p.Restore();
                     break;
-                case 9:  // restaurant level: star
-                    UiArt::Star(p, 56, 58, 30, Palette::Gold);
+                case 9:  // restaurant level: a star rosette round a plain plate, where the level number
+                         // (two digits late in the game) is written without running over the points
+                    UiArt::Star(p, 56, 57, 40, Palette::Gold);
+                    p.Circle(56, 56, 23);
+                    p.Shape(Palette::Cream);
+                    p.Circle(56, 56, 23);
+                    p.Stroke(Palette::Gold.Darker(0.2), 3);
                     break;
                 case 10: TypeSymbol(p, 6, 56, 58, 26); break;
                 case 11:  // inspector: clipboard

@@ -1,4 +1,4 @@
-// Reads decoration, staff, outfit, guest, crop and restaurant records from baked JSON.
+// Reads decoration, staff, outfit, guest, crop, dish and restaurant records from baked JSON.
 #include "GameData.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DishArt.h"
 #include "NameRules.h"
 
 namespace fs = std::filesystem;
@@ -84,7 +85,7 @@ bool GameData::Load(const std::string& dir, std::string& error) {
     }
     json j;
     if (!ReadSet(d / "Decoration.json", j, error)) return false;
-    for (const auto& r : j) decorations.push_back({Str(r, "id"), Str(r, "icon"), Str(r, "part"), Room(r)});
+    for (const auto& r : j) decorations.push_back({Str(r, "id"), Str(r, "icon"), Str(r, "part"), Str(r, "name"), Room(r)});
     if (!ReadSet(d / "DecorationPart.json", j, error)) return false;
     for (const auto& r : j) {
         DecorationPartRec p{Int(r, "type", -1), Room(r), Str(r, "part"), {}};
@@ -104,6 +105,9 @@ bool GameData::Load(const std::string& dir, std::string& error) {
     if (!ReadSet(d / "Crop.json", j, error)) return false;
     for (size_t i = 0; i < j.size(); ++i)
         crops.push_back({Int(j[i], "id", static_cast<int>(i)), Int(j[i], "needLevel", 1), Str(j[i], "seedName")});
+    if (!ReadSet(d / "Dish.json", j, error)) return false;
+    for (const auto& r : j)
+        if (auto id = Str(r, "id"); !id.empty()) dishes.push_back({id, Str(r, "name")});
     if (!ReadSet(d / "Restaurant.json", j, error)) return false;
     restaurantRows = static_cast<int>(j.size());
     for (const auto& r : j)
@@ -120,7 +124,7 @@ GameData GameData::Defaults() {
         DecorationPartRec part{slot.type, slot.room, slot.family, {}};
         for (int n = 1; n <= 10; ++n) {
             std::string id = NameRules::RoomPrefix(slot.room) + "_" + slot.family + "_" + std::to_string(n);
-            g.decorations.push_back({id, NameRules::DefaultIcon(slot, n), slot.family, slot.room});
+            g.decorations.push_back({id, NameRules::DefaultIcon(slot, n), slot.family, "", slot.room});
             part.decorationes.push_back(id);
         }
         g.parts.push_back(std::move(part));
@@ -142,6 +146,7 @@ GameData GameData::Defaults() {
     g.guests = {"guest_student", "guest_office", "guest_grandpa", "guest_granny", "guest_girl", "guest_boy"};
     const char* seeds[] = {"cabbage", "carrot", "tomato", "eggplant", "pumpkin", "corn", "chili", "radish"};
     for (int i = 0; i < 8; ++i) g.crops.push_back({i, 1 + i, seeds[i]});
+    g.dishes = DishArt::Known();
     // Restaurant icons are declared by the data only (nothing shows them), so the defaults draw none.
     g.restaurantRows = 30;
     return g;

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct DecorationRec {
-    std::string id, icon, part;
+    std::string id, icon, part, name;
     int room = -1;
 };
 struct DecorationPartRec {
@@ -20,6 +20,9 @@ struct StaffRec {
 struct ClothRec {
     std::string id, staffId, icon;
 };
+struct DishRec {
+    std::string id, name;
+};
 struct CropRec {
     int id = 0, needLevel = 1;
     std::string seedName;
@@ -33,6 +36,7 @@ public:
     std::vector<ClothRec> cloth;
     std::vector<std::string> guests;  // guest `res` names
     std::vector<CropRec> crops;
+    std::vector<DishRec> dishes;
     std::vector<std::string> restaurantIcons;
     int restaurantRows = 0;
 
