@@ -16,6 +16,7 @@
 
 #include "AppSession.h"
 #include "QaConsole.h"
+#include "DesktopSaveTransfer.h"
 #include "RecordedAdSdk.h"
 #include "SaveFile.h"
 #include "SessionRecorder.h"
@@ -164,6 +165,13 @@ int GameRunner::Run() {
     // A window decodes the atlas pages on workers from the moment the atlas is read (a headless screenshot
     // draws one frame and decodes only the pages it shows).
     engine::SpriteAtlas::decodeAhead = !args_.headless;
+    // A save that the settings window checked is imported before the game reads the store, and before a
+    // recording notes the store it starts from.
+    if (config.profileDir)
+        config.storeOpened = [profile = *config.profileDir, record = std::move(config.storeOpened)](engine::Prefs& store) {
+            DesktopSaveTransfer::ApplyPending(store, profile);
+            if (record) record(store);
+        };
     if (replay) replay->TakeOverPlatform();
     AppSession app(config);
     if (!app.Start()) {
@@ -352,6 +360,8 @@ int GameRunner::RunWindowed(AppSession& app) {
             return 0;
         },
         &renderer);
+    // The settings window's save buttons work on the window's own profile.
+    DesktopSaveTransfer::Install(app, args_.profileDir.value_or(engine::Prefs::DefaultProfileDir()));
     // Testers' console: F12 reads one QA command from the terminal (the game waits while it is typed).
     QaConsole console(app);
     bool f12WasDown = false;
