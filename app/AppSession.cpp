@@ -150,6 +150,7 @@ void AppSession::Quit() {
 }
 
 void AppSession::Teardown() {
+    if (session_ && onSessionEnd_) onSessionEnd_();
     if (session_ && !quit_) Quit();
     session_.reset();
     game::ScriptMain::ResetProcessState();

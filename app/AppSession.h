@@ -61,6 +61,9 @@ public:
 
     engine::GameSession* session() { return session_.get(); }
     engine::Prefs* prefs() { return prefs_.get(); }
+    // Runs just before a game session ends (a restart or the end of the run): what draws or feeds that
+    // session lets go of it there.
+    void SetOnSessionEnd(std::function<void()> fn) { onSessionEnd_ = std::move(fn); }
 
     // Reads a scene settings file: a JSON object, or an error text.
     static std::optional<engine::Json> ReadSceneSettings(const std::string& path, std::string& error);
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::GameSession> session_;
     std::string error_;
+    std::function<void()> onSessionEnd_;
     // A language key of a tip the player is shown once the scene can show tips (saving trouble).
     std::string pendingTipKey_;
     long framesRun_ = 0;

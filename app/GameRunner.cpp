@@ -345,21 +345,49 @@ int GameRunner::RunWindowed(AppSession& app) {
         engine::Log::Warning("no display: running headless");
         return RunHeadless(app);
     }
-    engine::GameSession& session = *app.session();
-    engine::FrameRenderer renderer(session.engine(), device.get());
-    // An unchanged frame is not drawn again: the window keeps showing the last one.
-    renderer.setSkipUnchanged(true);
-    engine::SdlEventPump pump(session.engine(), device->sdl());
+    // Renderer and input pump belong to one game session; a restart from the console (or a recording that
+    // starts) makes a new one, and they are made again for it.
+    engine::GameSession* drawn = nullptr;
+    std::unique_ptr<engine::FrameRenderer> renderer;
+    std::unique_ptr<engine::SdlEventPump> pump;
+    auto attach = [&] {
+        if (app.session() == drawn && renderer) return;
+        drawn = app.session();
+        pump.reset();
+        renderer = std::make_unique<engine::FrameRenderer>(drawn->engine(), device.get());
+        // An unchanged frame is not drawn again: the window keeps showing the last one.
+        renderer->setSkipUnchanged(true);
+        pump = std::make_unique<engine::SdlEventPump>(drawn->engine(), device->sdl());
+    };
+    attach();
+    app.SetOnSessionEnd([&] {
+        pump.reset();
+        renderer.reset();
+        drawn = nullptr;
+    });
     // The window was uncovered or resized: its old pixels may be gone, so the next frame draws whatever.
-    SDL_AddEventWatch(
-        [](void* r, SDL_Event* e) {
-            if (e->type == SDL_WINDOWEVENT &&
-                (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                 e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN))
-                static_cast<engine::FrameRenderer*>(r)->ForceRedraw();
-            return 0;
-        },
-        &renderer);
+    // Focus changes go into a recording (the game itself pauses only when the window is hidden).
+    SDL_EventFilter watch = [](void* r, SDL_Event* e) {
+        if (e->type != SDL_WINDOWEVENT) return 0;
+        if (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN)
+            if (auto& renderer = *static_cast<std::unique_ptr<engine::FrameRenderer>*>(r)) renderer->ForceRedraw();
+        if (e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e->window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (SessionRecorder* recorder = SessionRecorder::Current())
+                recorder->Event("focus", {{"on", e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED}});
+        return 0;
+    };
+    SDL_AddEventWatch(watch, &renderer);
+    // Nothing outlives this function that points into it.
+    struct Release {
+        AppSession& app;
+        SDL_EventFilter watch;
+        void* data;
+        ~Release() {
+            SDL_DelEventWatch(watch, data);
+            app.SetOnSessionEnd(nullptr);
+        }
+    } release{app, watch, &renderer};
     // The settings window's save buttons work on the window's own profile.
     DesktopSaveTransfer::Install(app, args_.profileDir.value_or(engine::Prefs::DefaultProfileDir()));
     // Testers' console: F12 reads one QA command from the terminal (the game waits while it is typed).
@@ -388,10 +416,11 @@ int GameRunner::RunWindowed(AppSession& app) {
                 if (app.quitRequested()) break;
             }
             app.Resume();
-            renderer.ForceRedraw();
+            renderer->ForceRedraw();
             last = SDL_GetPerformanceCounter();
             continue;
         }
+        attach();
         Uint64 start = SDL_GetPerformanceCounter();
         app.Step(static_cast<float>((start - last) / freq));
         last = start;
@@ -424,11 +453,11 @@ int GameRunner::RunWindowed(AppSession& app) {
                 std::fflush(stdout);
             }
             last = SDL_GetPerformanceCounter();  // the time spent typing is not game time
-            renderer.ForceRedraw();
+            if (renderer) renderer->ForceRedraw();
         }
         f12WasDown = f12;
         // Nothing moved for a while: wake for input at once, else step a few times a second only.
-        unchanged = renderer.lastSkipped() && !uploading && !warming ? unchanged + 1 : 0;
+        unchanged = renderer->lastSkipped() && !uploading && !warming ? unchanged + 1 : 0;
         if (unchanged > kIdleFrames) {
             // ... but never past a timer or a timed routine that is due sooner: its frame runs on time.
             double due = std::min<double>(game::Timer::SecondsUntilNextDue(),
@@ -447,7 +476,7 @@ int GameRunner::RunWindowed(AppSession& app) {
     }
     if (args_.screenshot) {
         device->setWaitsForImages(true);  // the shot shows every image, however late it was asked for
-        renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
+        renderer->RenderFrame(false);  // a window's backbuffer is undefined once presented
         bool saved = device->SavePng(*args_.screenshot);
         device->Present();
         if (!saved) {
