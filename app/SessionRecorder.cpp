@@ -2,6 +2,8 @@
 #include "SessionRecorder.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <variant>
 
@@ -18,6 +20,13 @@
 
 namespace {
 SessionRecorder* current = nullptr;
+
+// The shortest decimal that reads back as the same float: a replay gets the exact value, the file stays short.
+double Short(float value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::strtod(std::string(text, end).c_str(), nullptr) : value;
+}
 std::unique_ptr<SessionRecorder>& Running() {
     static std::unique_ptr<SessionRecorder> running;
     return running;
@@ -78,8 +87,10 @@ SessionRecorder* SessionRecorder::Start(const std::string& path, const Header& h
         switch (e.kind) {
             case K::Down:
             case K::Move:
-            case K::Up: j = {{"id", e.id}, {"x", e.pos.x}, {"y", e.pos.y}}; break;
-            case K::Scroll: j = {{"x", e.pos.x}, {"y", e.pos.y}, {"dx", e.delta.x}, {"dy", e.delta.y}}; break;
+            case K::Up: j = {{"id", e.id}, {"x", Short(e.pos.x)}, {"y", Short(e.pos.y)}}; break;
+            case K::Scroll:
+                j = {{"x", Short(e.pos.x)}, {"y", Short(e.pos.y)}, {"dx", Short(e.delta.x)}, {"dy", Short(e.delta.y)}};
+                break;
             case K::Text: j = {{"s", e.text}}; break;
             case K::Compose: j = {{"s", e.text}, {"c", e.value}}; break;
             case K::Key: j = {{"k", e.value}}; break;
@@ -127,7 +138,7 @@ void SessionRecorder::BeginFrame(long frame, float seconds) {
     inFrame_ = true;
     if (lastFrameTime_ && *lastFrameTime_ == seconds) return;
     lastFrameTime_ = seconds;
-    Event("dt", {{"v", seconds}});
+    Event("dt", {{"v", Short(seconds)}});
 }
 
 void SessionRecorder::EndFrame(long next) {
