@@ -80,8 +80,8 @@ bool AppSession::Start() {
         }
     }
     engine::Prefs::SetCurrent(prefs_.get());
-    if (config_.storeOpened) config_.storeOpened(*prefs_);
     game::ScriptMain::SettingsOverride() = config_.sceneSettings;
+    if (config_.storeOpened) config_.storeOpened(*prefs_);
     return Boot();
 }
 
