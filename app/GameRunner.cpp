@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <cstdio>
@@ -250,6 +251,7 @@ void GameRunner::InstallPlatform() {
     auto mode = engine::DesktopAdSdk::Mode::Interactive;
     if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
     auto ads = std::make_unique<engine::DesktopAdSdk>(mode);
+    ads->SetLatency(std::chrono::milliseconds(args_.adLatencyMs));
     // Recorded and replayed sessions take ad answers at frame boundaries (see RecordedAdSdk).
     if (args_.replay)
         engine::AdSdk::Install(std::make_unique<RecordedAdSdk>(std::move(ads), RecordedAdSdk::Mode::Replay));

@@ -2,6 +2,8 @@
 // only has to offer public methods of those names.
 #include "JniHost.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HostReceiver.h"
@@ -60,12 +62,18 @@ std::optional<std::string> JniHost::CallActivity(const std::string& method, cons
         if (jmethodID v = env->GetMethodID(cls, method.c_str(), (params + "V").c_str())) {
             env->CallVoidMethodA(activity_, v, values.data());
             if (!env->ExceptionCheck()) result = std::string();
+        } else {
+            // The activity does not offer the method at all: the host breaks the contract.
+            env->ExceptionClear();
+            ++faults_;
+            engine::Log::Errorf("the host activity has no method {} taking {} texts", method, args.size());
         }
     }
     if (env->ExceptionCheck()) {
         // A Java exception must not cross into the game: it is the host's fault, logged and answered with none.
         env->ExceptionDescribe();
         env->ExceptionClear();
+        ++faults_;
         engine::Log::Errorf("host method {} threw", method);
         result.reset();
     }
@@ -103,3 +111,26 @@ std::string JniHost::AppVersion() const {
 }
 
 std::string JniHost::Setting(const std::string& key) const { return CallActivity("GetSetting", {key}).value_or(""); }
+
+int JniHost::CallNumber(const std::string& method, int fallback) const {
+    std::string text = CallActivity(method, {}).value_or("");
+    int value = fallback;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return fallback;
+    return value;
+}
+
+// Build.VERSION.SDK_INT; 0 (the oldest rules) when the host does not say.
+int JniHost::SdkLevel() const { return CallNumber("GetSdkLevel", 0); }
+
+bool JniHost::HasPermission(const std::string& permission) const {
+    return CallActivity("HasPermission", {permission}).value_or("") == "true";
+}
+
+void JniHost::RequestPermission(const std::string& permission) { CallActivity("RequestPermission", {permission}); }
+
+bool JniHost::NetworkReachable() const { return CallActivity("IsNetworkReachable", {}).value_or("") == "true"; }
+
+int JniHost::CutoutHeight() const { return CallNumber("GetCutoutHeight", 0); }
+
+int JniHost::HomeBarHeight() const { return CallNumber("GetHomeBarHeight", 0); }

@@ -10,6 +10,7 @@
 #include "app/AppSession.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Host.h"
+#include "game/platform/DeviceIDHelper.h"
 #include "game/platform/SDK_AD_Manager.h"
 #include "game/platform/SDK_CP_Manager.h"
 
@@ -18,6 +19,9 @@ namespace {
 JavaVM* g_vm = nullptr;
 std::unique_ptr<AppSession> g_session;
 JniHost* g_host = nullptr;  // owned by engine::Host once installed
+// The answer of the last device-id request started by query("readDeviceIds:..."): "pending" until it comes,
+// then the error (or "ok") and the ids, joined by '|'.
+std::string g_deviceIds;
 
 std::string Utf8(JNIEnv* env, jstring s) {
     if (!s) return {};
@@ -76,6 +80,26 @@ extern "C" JNIEXPORT jstring JNICALL Java_org_lanternkitchen_GameBridge_query(JN
     else if (w == "clipboard") out = engine::Host::Get().Clipboard();
     else if (w == "frames") out = g_session ? std::to_string(g_session->framesRun()) : "0";
     else if (w.rfind("config:", 0) == 0) out = cp.GetConfigValueForKey(w.substr(7)).value_or("<none>");
+    else if (w == "hostFaults") out = std::to_string(g_host ? g_host->faults() : 0);
+    // What the game reads through the host contract.
+    else if (w == "host:sdkLevel") out = std::to_string(engine::Host::Get().SdkLevel());
+    else if (w.rfind("host:permission:", 0) == 0) out = flag(engine::Host::Get().HasPermission(w.substr(16)));
+    else if (w == "host:network") out = flag(engine::Host::Get().NetworkReachable());
+    else if (w == "host:cutout") out = std::to_string(engine::Host::Get().CutoutHeight());
+    else if (w == "host:homeBar") out = std::to_string(engine::Host::Get().HomeBarHeight());
+    else if (w == "host:deviceUniqueId") out = engine::Host::Get().DeviceUniqueId();
+    else if (w == "host:appVersion") out = engine::Host::Get().AppVersion();
+    else if (w.rfind("host:setting:", 0) == 0) out = engine::Host::Get().Setting(w.substr(13));
+    else if (w == "readDeviceIds:all" || w == "readDeviceIds:oaid") {
+        g_deviceIds = "pending";
+        game::DeviceIDHelper::inst().getDeviceID(
+            [](std::optional<std::string> error, std::vector<std::string> ids) {
+                g_deviceIds = error.value_or("ok");
+                for (const std::string& id : ids) g_deviceIds += "|" + id;
+            },
+            w == "readDeviceIds:oaid");
+        out = "sent";
+    } else if (w == "deviceIds") out = g_deviceIds;
     else if (w == "requestConfig") {
         cp.RequestConfigValueFromAndroid();
         out = "sent";

@@ -7,10 +7,14 @@ import java.util.List;
 import java.util.concurrent.atomic.AtomicInteger;
 
 public final class TestHost {
-    // Host methods the game calls by name.
+    // Every host method the game calls by name (docs/android.md lists them), answering as a phone would.
     final AtomicInteger requests = new AtomicInteger();
     volatile String clipboard = "";
     final List<String> callThreads = new ArrayList<>();
+    final List<String> vibrations = new ArrayList<>();
+    volatile String sdkLevel = "28";
+    volatile boolean phoneStateGranted = false;
+    volatile String oaidAnswer = "1008614";  // the OAID comes later by message
 
     public String GetRemoteConfigValue(String key) {
         callThreads.add(Thread.currentThread().getName());
@@ -18,8 +22,43 @@ public final class TestHost {
     }
     public void RequestRemoteConfig() { requests.incrementAndGet(); }
     public String GetMainChannel() { return "1000"; }
+    public String GetChannel() { return "1001"; }
     public String GetAppVersion() { return "1.0.0"; }
     public void SetClipboard(String text) { clipboard = text; }
+    public void Vibrate(String milliseconds) { vibrations.add(milliseconds); }
+    public String GetDeviceUniqueId() { return "test-device-0001"; }
+    // Build settings that reach the game only through the host; a key the test asks to fail throws.
+    public String GetSetting(String key) {
+        if ("throwForTest".equals(key)) throw new IllegalStateException("a settings store that fails");
+        return "idCheckHost".equals(key) ? "https://idcheck.invalid" : "";
+    }
+    public String GetSdkLevel() { return sdkLevel; }
+    public String HasPermission(String permission) {
+        return String.valueOf("android.permission.READ_PHONE_STATE".equals(permission) && phoneStateGranted);
+    }
+    public void RequestPermission(String permission) {
+        if ("android.permission.READ_PHONE_STATE".equals(permission)) phoneStateGranted = true;
+    }
+    public String IsNetworkReachable() { return "true"; }
+    public String GetCutoutHeight() { return "96"; }
+    public String GetHomeBarHeight() { return "120"; }
+    // The telephony service, by slot: this phone has a MEID in slot 0 only.
+    public String getDeviceId(String slot) { return ""; }
+    public String getImei(String slot) { return ""; }
+    public String getMeid(String slot) { return "0".equals(slot) ? "A1000049ED0A81" : ""; }
+    // The OAID helper: answers its result code at once and the OAID later, as a message from its own thread.
+    public String GetDeviceID(String activity, String target, String callback) {
+        if ("1008614".equals(oaidAnswer)) {
+            Thread t = new Thread(() -> GameBridge.sendMessage(target, callback, "oaid-7f3e"), "oaid-helper");
+            t.start();
+            try {
+                t.join();
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        }
+        return oaidAnswer;
+    }
 
     static int failures = 0;
 
@@ -65,6 +104,35 @@ public final class TestHost {
         check("GetRemoteConfigValue", GameBridge.query("config:ad_switch"), "true");
         GameBridge.query("requestConfig");
         check("RequestRemoteConfig called", String.valueOf(host.requests.get()), "1");
+        // The rest of the contract: what the game reads from the host.
+        check("SDK level", GameBridge.query("host:sdkLevel"), "28");
+        check("network reachable", GameBridge.query("host:network"), "true");
+        check("cutout height", GameBridge.query("host:cutout"), "96");
+        check("home-bar height", GameBridge.query("host:homeBar"), "120");
+        check("device unique id", GameBridge.query("host:deviceUniqueId"), "test-device-0001");
+        check("a setting through the host", GameBridge.query("host:setting:idCheckHost"), "https://idcheck.invalid");
+        check("an unset setting", GameBridge.query("host:setting:channelSignKey"), "");
+
+        // Device ids: the phone-state permission is asked for and granted, level 28 reads the IMEI and then
+        // the MEID per slot.
+        check("permission before the request", GameBridge.query("host:permission:android.permission.READ_PHONE_STATE"), "false");
+        GameBridge.query("readDeviceIds:all");
+        GameBridge.step(3);
+        check("permission asked for", String.valueOf(host.phoneStateGranted), "true");
+        check("ids at level 28", GameBridge.query("deviceIds"), "ok|A1000049ED0A81|");
+        // Level 29 has no phone ids: the OAID helper answers later, by message from its own thread.
+        host.sdkLevel = "29";
+        GameBridge.query("readDeviceIds:all");
+        GameBridge.step(3);
+        check("OAID at level 29", GameBridge.query("deviceIds"), "ok|||oaid-7f3e");
+        host.oaidAnswer = "1008611";
+        GameBridge.query("readDeviceIds:oaid");
+        check("an unsupported maker", GameBridge.query("deviceIds"), "不支持的设备厂商|test-device-0001");
+
+        // No call so far broke the contract; a host method that throws is caught, logged and counted.
+        check("host faults", GameBridge.query("hostFaults"), "0");
+        check("a throwing host method answers nothing", GameBridge.query("host:setting:throwForTest"), "");
+        check("the throw is counted", GameBridge.query("hostFaults"), "1");
         GameBridge.stop();
         System.out.println(failures == 0 ? "JNI host test: all checks passed" : "JNI host test: " + failures + " failed");
         System.exit(failures == 0 ? 0 : 1);
