@@ -13,7 +13,8 @@ EXCEL = os.path.dirname(HERE)
 
 # Restaurant rows by level: earning bonus %, offline hours, facility, service and food scores to reach the level.
 RESTAURANT = {
-    # One offline hour from the start: a player away all day should not out-earn one who plays the first hour.
+    # One offline hour from the start: with two, a player who only looks in twice on the first day reached
+    # level 2 that day, as early as one who plays the first hour.
     1: (0, 1, 0, 0, 0),
     2: (5, 1, 44, 11, 36),
     3: (10, 1, 45, 15, 48),
