@@ -22,6 +22,11 @@ for p in $target_dev; do
   [ "$arch" = "all" ] && continue
   dpkg-query -W -f='${Status}' "$p:arm64" 2>/dev/null | grep -q "install ok installed" || missing+=("$p:arm64")
 done
+# Multi-arch needs one JACK flavour on both sides: the mixer's MIDI library pulls in jackd2 for arm64 unless
+# it is told to take the flavour the host already has.
+if [ "${#missing[@]}" -gt 0 ] && dpkg-query -W -f='${Status}' libjack-dev 2>/dev/null | grep -q "install ok installed"; then
+  missing+=("libjack-dev:arm64")
+fi
 if [ "${#missing[@]}" -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages. Run this once, then try again:"

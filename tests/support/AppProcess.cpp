@@ -9,7 +9,7 @@
 namespace lktest {
 
 AppResult RunApp(const std::string& args) {
-    std::string cmd = std::string("'") + LK_APP_PATH + "' " + args + " 2>&1";
+    std::string cmd = std::string(LK_APP_RUNNER) + "'" + LK_APP_PATH + "' " + args + " 2>&1";
     AppResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
