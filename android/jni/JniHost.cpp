@@ -2,8 +2,12 @@
 // only has to offer public methods of those names.
 #include "JniHost.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdSdk.h"
+#include "engine/platform/HostAdSdk.h"
 #include "engine/platform/HostReceiver.h"
 #include "game/core/GameVersion.h"
 #include "game/platform/AndroidAgent.h"
@@ -60,6 +64,11 @@ std::optional<std::string> JniHost::CallActivity(const std::string& method, cons
         if (jmethodID v = env->GetMethodID(cls, method.c_str(), (params + "V").c_str())) {
             env->CallVoidMethodA(activity_, v, values.data());
             if (!env->ExceptionCheck()) result = std::string();
+        } else {
+            // Not offered at all: the caller takes its fallback. Named, so a host missing part of the
+            // contract shows in its log (docs/android.md lists the methods).
+            env->ExceptionClear();
+            engine::Log::Warningf("the host offers no method {}({} texts)", method, args.size());
         }
     }
     if (env->ExceptionCheck()) {
@@ -83,6 +92,14 @@ std::optional<std::string> JniHost::Call(std::string_view object, std::string_vi
 }
 
 void JniHost::PostMessage(std::string objectName, std::string method, std::string arg) {
+    if (objectName == engine::HostAdSdk::kObjectName) {
+        // The ad SDK's answers go to the ad provider, not to a scene object, on the game's thread in order.
+        game::AndroidAgent::PostTask([method = std::move(method), arg = std::move(arg)] {
+            auto* ads = dynamic_cast<engine::HostAdSdk*>(&engine::AdSdk::Get());
+            if (!ads || !ads->Receive(method, arg)) engine::Log::Warningf("ad answer {} dropped", method);
+        });
+        return;
+    }
     game::AndroidAgent::PostTask([objectName = std::move(objectName), method = std::move(method), arg = std::move(arg)] {
         if (engine::Scene* scene = engine::Scene::Current()) engine::HostReceiver::Deliver(*scene, objectName, method, arg);
     });
@@ -103,3 +120,24 @@ std::string JniHost::AppVersion() const {
 }
 
 std::string JniHost::Setting(const std::string& key) const { return CallActivity("GetSetting", {key}).value_or(""); }
+
+int JniHost::IntFromActivity(const std::string& method, int fallback) const {
+    std::string text = CallActivity(method, {}).value_or("");
+    int value = fallback;
+    if (text.empty() || std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return fallback;
+    return value;
+}
+
+int JniHost::SdkLevel() const { return IntFromActivity("GetSdkLevel", 0); }
+
+bool JniHost::HasPermission(const std::string& permission) const {
+    return CallActivity("HasPermission", {permission}).value_or("") == "true";
+}
+
+void JniHost::RequestPermission(const std::string& permission) { CallActivity("RequestPermission", {permission}); }
+
+bool JniHost::NetworkReachable() const { return CallActivity("IsNetworkReachable", {}).value_or("true") != "false"; }
+
+int JniHost::CutoutHeight() const { return IntFromActivity("GetCutoutHeight", 0); }
+
+int JniHost::HomeBarHeight() const { return IntFromActivity("GetHomeBarHeight", 0); }

@@ -21,13 +21,17 @@ public:
     // Any thread: posts to the bridge object's task queue.
     void PostMessage(std::string objectName, std::string method, std::string arg) override;
 
-    int SdkLevel() const override { return 0; }
-    bool HasPermission(const std::string&) const override { return true; }
-    void RequestPermission(const std::string&) override {}
+    // The device's answers come from the activity; a method it does not offer answers the value noted in
+    // docs/android.md (SDK level 0, no permission, network reachable, no cutout or home bar).
+    int SdkLevel() const override;
+    bool HasPermission(const std::string& permission) const override;
+    void RequestPermission(const std::string& permission) override;
     void SetClipboard(const std::string& text) override;
     std::string Clipboard() const override { return clipboard_; }
     void Vibrate(int64_t milliseconds) override;
-    bool NetworkReachable() const override { return true; }
+    bool NetworkReachable() const override;
+    int CutoutHeight() const override;
+    int HomeBarHeight() const override;
     std::string DeviceUniqueId() const override;
     std::string AppVersion() const override;
     std::string Setting(const std::string& key) const override;
@@ -37,6 +41,8 @@ private:
     JNIEnv* Env() const;
     // Calls a method of the activity taking `args` as texts: first as returning a text, then as void.
     std::optional<std::string> CallActivity(const std::string& method, const std::vector<std::string>& args) const;
+    // A whole number the activity answers as text; `fallback` when it does not answer one.
+    int IntFromActivity(const std::string& method, int fallback) const;
 
     JavaVM* vm_;
     jobject activity_ = nullptr;  // global reference

@@ -9,7 +9,11 @@
 #include "JniHost.h"
 #include "app/AppSession.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/HostAdSdk.h"
+#include "game/core/ScriptMain.h"
+#include "game/platform/SDK_AD_KPX.h"
 #include "game/platform/SDK_AD_Manager.h"
 #include "game/platform/SDK_CP_Manager.h"
 
@@ -18,6 +22,9 @@ namespace {
 JavaVM* g_vm = nullptr;
 std::unique_ptr<AppSession> g_session;
 JniHost* g_host = nullptr;  // owned by engine::Host once installed
+// What the rewarded ads asked through the game's own flow have granted (query "adResults").
+int g_adRewards = 0;
+int g_adFailures = 0;
 
 std::string Utf8(JNIEnv* env, jstring s) {
     if (!s) return {};
@@ -41,6 +48,8 @@ extern "C" JNIEXPORT jboolean JNICALL Java_org_lanternkitchen_GameBridge_start(J
     auto host = std::make_unique<JniHost>(g_vm, env, activity);
     g_host = host.get();
     engine::Host::Install(std::move(host));
+    // Ads are shown by the host's SDK, never by the desktop overlay.
+    engine::AdSdk::Install(std::make_unique<engine::HostAdSdk>());
     AppSession::Config config;
     config.resRoot = Utf8(env, resDir);
     auto session = std::make_unique<AppSession>(config);
@@ -76,7 +85,43 @@ extern "C" JNIEXPORT jstring JNICALL Java_org_lanternkitchen_GameBridge_query(JN
     else if (w == "clipboard") out = engine::Host::Get().Clipboard();
     else if (w == "frames") out = g_session ? std::to_string(g_session->framesRun()) : "0";
     else if (w.rfind("config:", 0) == 0) out = cp.GetConfigValueForKey(w.substr(7)).value_or("<none>");
-    else if (w == "requestConfig") {
+    else if (w == "watchAd") {
+        // A rewarded video as a screen asks for it: the loading window, the host's ad, then one of the two.
+        if (game::ScriptMain* main = game::ScriptMain::Inst()) {
+            main->WatchAd(game::ScriptMain::zaixianshuangbei, [] { ++g_adRewards; }, [] { ++g_adFailures; });
+            out = "sent";
+        } else {
+            out = "no main controller";
+        }
+    } else if (w == "adResults") {
+        out = std::to_string(g_adRewards) + " rewarded, " + std::to_string(g_adFailures) + " failed";
+    } else if (w == "interstitial") {
+        game::SDK_AD_Manager::Inst().ShowInterstitialAd(0);
+        out = "sent";
+    } else if (w == "bannerShow" || w == "bannerHide") {
+        game::SDK_AD_Manager::Inst().SetBannerShow(w == "bannerShow");
+        out = "sent";
+    } else if (w == "banner") {
+        auto* kpx = dynamic_cast<game::SDK_AD_KPX*>(game::SDK_AD_Manager::Inst().sdk());
+        auto handle = kpx ? kpx->mTopBannerAdResult() : std::nullopt;
+        out = handle ? std::to_string(*handle) : "none";
+    } else if (w == "sdkLevel") {
+        out = std::to_string(engine::Host::Get().SdkLevel());
+    } else if (w.rfind("permission:", 0) == 0) {
+        out = flag(engine::Host::Get().HasPermission(w.substr(11)));
+    } else if (w.rfind("requestPermission:", 0) == 0) {
+        engine::Host::Get().RequestPermission(w.substr(18));
+        out = "sent";
+    } else if (w == "network") {
+        out = flag(engine::Host::Get().NetworkReachable());
+    } else if (w == "safeArea") {
+        out = std::to_string(engine::Host::Get().CutoutHeight()) + "/" + std::to_string(engine::Host::Get().HomeBarHeight());
+    } else if (w == "deviceId") {
+        out = engine::Host::Get().DeviceUniqueId();
+    } else if (w.rfind("setting:", 0) == 0) {
+        // Only whether it arrived: settings may be secrets and are not echoed.
+        out = engine::Host::Get().Setting(w.substr(8)).empty() ? "empty" : "set";
+    } else if (w == "requestConfig") {
         cp.RequestConfigValueFromAndroid();
         out = "sent";
     }
@@ -86,6 +131,7 @@ extern "C" JNIEXPORT jstring JNICALL Java_org_lanternkitchen_GameBridge_query(JN
 extern "C" JNIEXPORT void JNICALL Java_org_lanternkitchen_GameBridge_stop(JNIEnv*, jclass) {
     if (g_session) g_session->Quit();
     g_session.reset();
+    engine::AdSdk::Install(nullptr);
     engine::Host::Install(nullptr);
     g_host = nullptr;
 }
