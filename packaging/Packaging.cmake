@@ -47,9 +47,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The shipped binary is stripped; its debug symbols go into lantern-kitchen-dbgsym (a .ddeb beside the .deb).
-set(CPACK_STRIP_FILES ON)
+# The shipped binary is stripped: CPack splits its debug symbols into lantern-kitchen-dbgsym (a .ddeb beside
+# the .deb), then strips it (CPACK_STRIP_FILES would strip first and leave nothing to split).
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# A cross build splits and strips with the target's binutils.
+if(CMAKE_OBJCOPY AND CMAKE_READELF)
+  set(CPACK_OBJCOPY_EXECUTABLE ${CMAKE_OBJCOPY})
+  set(CPACK_READELF_EXECUTABLE ${CMAKE_READELF})
+endif()
 # The shared libraries the game links are found by dpkg-shlibdeps; the font is loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")

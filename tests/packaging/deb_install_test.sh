@@ -27,7 +27,7 @@ ls "$scratch"/out/*-dbgsym_*.ddeb >/dev/null 2>&1 || fail "no -dbgsym package wi
 root="$scratch/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
-if dpkg --root="$root" --force-depends --force-not-root --force-script-chrootless --log=/dev/null \
+if dpkg --root="$root" --force-depends --force-architecture --force-not-root --force-script-chrootless --log=/dev/null \
     -i "$deb" >"$scratch/dpkg.log" 2>&1; then
   dpkg --root="$root" -s lantern-kitchen | grep -q "Status: install ok installed" || fail "dpkg does not list it"
   echo "installed with dpkg -i into $root"
