@@ -81,6 +81,14 @@ const std::vector<Flag>& Flags() {
              c.adMode = v;
              return std::string();
          }},
+        {"--ad-latency", "MS", "desktop ads answer after MS milliseconds of real time, as a phone's do (default 0)",
+         [](CommandLine& c, const std::string& v) {
+             long ms = 0;
+             if (!ReadNumber(v, ms) || ms < 0 || ms > 10000)
+                 return "--ad-latency needs a whole number of milliseconds from 0 to 10000, not '" + v + "'";
+             c.adLatencyMs = ms;
+             return std::string();
+         }},
         {"--host-config", "FILE", "JSON file with what the desktop host answers (channels, remote switches, ids)",
          [](CommandLine& c, const std::string& v) {
              if (v.empty()) return std::string("--host-config needs a file");

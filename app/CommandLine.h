@@ -27,6 +27,7 @@ public:
     std::optional<std::string> profileDir;  // where the preference store lives (stored for the store to use)
     std::optional<engine::DateTime> clock;
     std::optional<std::string> adMode;      // "success" | "fail" | "interactive": how desktop ads end
+    long adLatencyMs = 0;                   // how late desktop ads answer
     std::optional<std::string> hostConfig;  // JSON file the desktop host answers from
     std::optional<std::string> screenshot;  // PNG written after the last frame
     std::optional<std::pair<int, int>> screenshotSize;  // its pixel size (default the 1080 x 1920 canvas)

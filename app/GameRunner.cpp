@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <cstdio>
@@ -155,7 +156,9 @@ void GameRunner::InstallPlatform() {
     engine::Host::Install(std::make_unique<engine::DesktopHost>(std::move(host)));
     auto mode = engine::DesktopAdSdk::Mode::Interactive;
     if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
-    engine::AdSdk::Install(std::make_unique<engine::DesktopAdSdk>(mode));
+    auto ads = std::make_unique<engine::DesktopAdSdk>(mode);
+    ads->SetLatency(std::chrono::milliseconds(args_.adLatencyMs));
+    engine::AdSdk::Install(std::move(ads));
     // The stand-in ad speaks the player's language, looked up when it opens.
     engine::DesktopAdOverlay::SetTexts([] {
         engine::DesktopAdOverlay::Texts t;

@@ -226,6 +226,7 @@ std::string LogExpect(QaConsole& qa, const Args& a) {
     for (size_t i = qa.logCursor; i < lines.size(); ++i)
         if (lines[i].text.find(a[0]) != std::string::npos) {
             qa.logCursor = i + 1;
+            qa.MarkLogChecked(i);
             return {};
         }
     qa.logCursor = lines.size();

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     // Log lines, and where the next log-expect starts looking (just after the line the last one matched).
     engine::LogCapture& log() { return *log_; }
     size_t logCursor = 0;
+    // A log line a script looked at (log-expect, logged): an error line the script checks is one it expects.
+    void MarkLogChecked(size_t line) { checkedLog_.insert(line); }
+    // The first error line that is neither one of the game's notices at error level nor checked; none when
+    // every error line is accounted for.
+    std::optional<std::string> UncheckedError() const;
     // Where print writes (stdout unless a test swaps it).
     std::function<void(const std::string&)> out;
 
@@ -63,4 +69,5 @@ private:
     AppSession& app_;
     std::unique_ptr<engine::LogCapture> log_;
     bool quit_ = false;
+    std::set<size_t> checkedLog_;
 };

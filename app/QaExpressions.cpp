@@ -138,7 +138,11 @@ std::string Logged(QaConsole& qa, const Args& a, std::string& error) {
     if (!Want(a, 1, "logged TEXT", error)) return {};
     size_t n = 0;
     const auto& lines = qa.log().lines();
-    for (size_t i = qa.logCursor; i < lines.size(); ++i) n += lines[i].text.find(a[0]) != std::string::npos ? 1 : 0;
+    for (size_t i = qa.logCursor; i < lines.size(); ++i)
+        if (lines[i].text.find(a[0]) != std::string::npos) {
+            ++n;
+            qa.MarkLogChecked(i);
+        }
     return std::to_string(n);
 }
 

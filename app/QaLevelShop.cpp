@@ -74,7 +74,9 @@ const bool registered = [] {
                                      out += (out.empty() ? "" : "|") + id;
                                  return out.empty() ? "none" : out;
                              });
-    QaConsole::AddExpression("adget", "adget", "the pack index the not-enough window would buy, none when it is not shown",
+    QaConsole::AddExpression("adget", "adget",
+                             "the pack index the not-enough window chose for the shortfall (offered only where "
+                             "money can pay), none when it is not shown",
                              [](QaConsole&, const Args& a, std::string& e) -> std::string {
                                  if (!a.empty()) {
                                      e = "usage: adget";

@@ -11,6 +11,7 @@
 #include "game/economy/decorations/PanelRenovation.h"
 #include "game/economy/dishes/Dish.h"
 #include "game/economy/staff/Staff.h"
+#include "game/screens/guide/GuideMgr.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -132,6 +133,11 @@ std::string Renovate(QaConsole&, const Args& a) {
     Decoration* decorations = Model<Decoration>(error);
     if (!decorations) return error;
     if (!decorations->Find(a[0])) return "no decoration '" + a[0] + "'";
+    // A task's Go button lies under the tutorial's screen while a step shows: a player cannot press it then,
+    // and the screen would cover the renovation's Quit.
+    if (game::GuideMessage* step = game::GuideMgr::Inst().Current())
+        return "a tutorial step is showing (" + step->curGuideId + " " + std::to_string(step->index) +
+               "): its screen covers the task's Go button";
     auto* panel = UIManager::OpenUIWindow<PanelRenovation>();
     if (!panel) return "PanelRenovation did not open";
     panel->ShowDecoration(a[0]);

@@ -65,16 +65,17 @@ std::optional<std::string> JniHost::CallActivity(const std::string& method, cons
             env->CallVoidMethodA(activity_, v, values.data());
             if (!env->ExceptionCheck()) result = std::string();
         } else {
-            // Not offered at all: the caller takes its fallback. Named, so a host missing part of the
-            // contract shows in its log (docs/android.md lists the methods).
+            // The activity does not offer the method at all: the host breaks the contract.
             env->ExceptionClear();
-            engine::Log::Warningf("the host offers no method {}({} texts)", method, args.size());
+            ++faults_;
+            engine::Log::Errorf("the host activity has no method {} taking {} texts", method, args.size());
         }
     }
     if (env->ExceptionCheck()) {
         // A Java exception must not cross into the game: it is the host's fault, logged and answered with none.
         env->ExceptionDescribe();
         env->ExceptionClear();
+        ++faults_;
         engine::Log::Errorf("host method {} threw", method);
         result.reset();
     }
@@ -121,14 +122,16 @@ std::string JniHost::AppVersion() const {
 
 std::string JniHost::Setting(const std::string& key) const { return CallActivity("GetSetting", {key}).value_or(""); }
 
-int JniHost::IntFromActivity(const std::string& method, int fallback) const {
+int JniHost::CallNumber(const std::string& method, int fallback) const {
     std::string text = CallActivity(method, {}).value_or("");
     int value = fallback;
-    if (text.empty() || std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return fallback;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return fallback;
     return value;
 }
 
-int JniHost::SdkLevel() const { return IntFromActivity("GetSdkLevel", 0); }
+// Build.VERSION.SDK_INT; 0 (the oldest rules) when the host does not say.
+int JniHost::SdkLevel() const { return CallNumber("GetSdkLevel", 0); }
 
 bool JniHost::HasPermission(const std::string& permission) const {
     return CallActivity("HasPermission", {permission}).value_or("") == "true";
@@ -136,8 +139,8 @@ bool JniHost::HasPermission(const std::string& permission) const {
 
 void JniHost::RequestPermission(const std::string& permission) { CallActivity("RequestPermission", {permission}); }
 
-bool JniHost::NetworkReachable() const { return CallActivity("IsNetworkReachable", {}).value_or("true") != "false"; }
+bool JniHost::NetworkReachable() const { return CallActivity("IsNetworkReachable", {}).value_or("") == "true"; }
 
-int JniHost::CutoutHeight() const { return IntFromActivity("GetCutoutHeight", 0); }
+int JniHost::CutoutHeight() const { return CallNumber("GetCutoutHeight", 0); }
 
-int JniHost::HomeBarHeight() const { return IntFromActivity("GetHomeBarHeight", 0); }
+int JniHost::HomeBarHeight() const { return CallNumber("GetHomeBarHeight", 0); }

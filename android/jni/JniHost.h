@@ -4,6 +4,7 @@
 #pragma once
 #include <jni.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -21,8 +22,6 @@ public:
     // Any thread: posts to the bridge object's task queue.
     void PostMessage(std::string objectName, std::string method, std::string arg) override;
 
-    // The device's answers come from the activity; a method it does not offer answers the value noted in
-    // docs/android.md (SDK level 0, no permission, network reachable, no cutout or home bar).
     int SdkLevel() const override;
     bool HasPermission(const std::string& permission) const override;
     void RequestPermission(const std::string& permission) override;
@@ -30,21 +29,25 @@ public:
     std::string Clipboard() const override { return clipboard_; }
     void Vibrate(int64_t milliseconds) override;
     bool NetworkReachable() const override;
-    int CutoutHeight() const override;
-    int HomeBarHeight() const override;
     std::string DeviceUniqueId() const override;
     std::string AppVersion() const override;
+    int CutoutHeight() const override;
+    int HomeBarHeight() const override;
     std::string Setting(const std::string& key) const override;
+
+    // Calls that broke the host contract so far: a method the activity lacks, or one that threw.
+    int faults() const { return faults_; }
 
 private:
     // The env of the calling thread, attaching it to the VM when it is not yet.
     JNIEnv* Env() const;
     // Calls a method of the activity taking `args` as texts: first as returning a text, then as void.
     std::optional<std::string> CallActivity(const std::string& method, const std::vector<std::string>& args) const;
-    // A whole number the activity answers as text; `fallback` when it does not answer one.
-    int IntFromActivity(const std::string& method, int fallback) const;
+    // A whole number the activity answers as text; `fallback` without an answer.
+    int CallNumber(const std::string& method, int fallback) const;
 
     JavaVM* vm_;
     jobject activity_ = nullptr;  // global reference
     std::string clipboard_;
+    mutable std::atomic<int> faults_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/HostAdSdk.h"
 #include "game/core/ScriptMain.h"
+#include "game/platform/DeviceIDHelper.h"
 #include "game/platform/SDK_AD_KPX.h"
 #include "game/platform/SDK_AD_Manager.h"
 #include "game/platform/SDK_CP_Manager.h"
@@ -25,6 +26,9 @@ JniHost* g_host = nullptr;  // owned by engine::Host once installed
 // What the rewarded ads asked through the game's own flow have granted (query "adResults").
 int g_adRewards = 0;
 int g_adFailures = 0;
+// The answer of the last device-id request started by query("readDeviceIds:..."): "pending" until it comes,
+// then the error (or "ok") and the ids, joined by '|'.
+std::string g_deviceIds;
 
 std::string Utf8(JNIEnv* env, jstring s) {
     if (!s) return {};
@@ -85,6 +89,26 @@ extern "C" JNIEXPORT jstring JNICALL Java_org_lanternkitchen_GameBridge_query(JN
     else if (w == "clipboard") out = engine::Host::Get().Clipboard();
     else if (w == "frames") out = g_session ? std::to_string(g_session->framesRun()) : "0";
     else if (w.rfind("config:", 0) == 0) out = cp.GetConfigValueForKey(w.substr(7)).value_or("<none>");
+    else if (w == "hostFaults") out = std::to_string(g_host ? g_host->faults() : 0);
+    // What the game reads through the host contract.
+    else if (w == "host:sdkLevel") out = std::to_string(engine::Host::Get().SdkLevel());
+    else if (w.rfind("host:permission:", 0) == 0) out = flag(engine::Host::Get().HasPermission(w.substr(16)));
+    else if (w == "host:network") out = flag(engine::Host::Get().NetworkReachable());
+    else if (w == "host:cutout") out = std::to_string(engine::Host::Get().CutoutHeight());
+    else if (w == "host:homeBar") out = std::to_string(engine::Host::Get().HomeBarHeight());
+    else if (w == "host:deviceUniqueId") out = engine::Host::Get().DeviceUniqueId();
+    else if (w == "host:appVersion") out = engine::Host::Get().AppVersion();
+    else if (w.rfind("host:setting:", 0) == 0) out = engine::Host::Get().Setting(w.substr(13));
+    else if (w == "readDeviceIds:all" || w == "readDeviceIds:oaid") {
+        g_deviceIds = "pending";
+        game::DeviceIDHelper::inst().getDeviceID(
+            [](std::optional<std::string> error, std::vector<std::string> ids) {
+                g_deviceIds = error.value_or("ok");
+                for (const std::string& id : ids) g_deviceIds += "|" + id;
+            },
+            w == "readDeviceIds:oaid");
+        out = "sent";
+    } else if (w == "deviceIds") out = g_deviceIds;
     else if (w == "watchAd") {
         // A rewarded video as a screen asks for it: the loading window, the host's ad, then one of the two.
         if (game::ScriptMain* main = game::ScriptMain::Inst()) {
@@ -105,22 +129,6 @@ extern "C" JNIEXPORT jstring JNICALL Java_org_lanternkitchen_GameBridge_query(JN
         auto* kpx = dynamic_cast<game::SDK_AD_KPX*>(game::SDK_AD_Manager::Inst().sdk());
         auto handle = kpx ? kpx->mTopBannerAdResult() : std::nullopt;
         out = handle ? std::to_string(*handle) : "none";
-    } else if (w == "sdkLevel") {
-        out = std::to_string(engine::Host::Get().SdkLevel());
-    } else if (w.rfind("permission:", 0) == 0) {
-        out = flag(engine::Host::Get().HasPermission(w.substr(11)));
-    } else if (w.rfind("requestPermission:", 0) == 0) {
-        engine::Host::Get().RequestPermission(w.substr(18));
-        out = "sent";
-    } else if (w == "network") {
-        out = flag(engine::Host::Get().NetworkReachable());
-    } else if (w == "safeArea") {
-        out = std::to_string(engine::Host::Get().CutoutHeight()) + "/" + std::to_string(engine::Host::Get().HomeBarHeight());
-    } else if (w == "deviceId") {
-        out = engine::Host::Get().DeviceUniqueId();
-    } else if (w.rfind("setting:", 0) == 0) {
-        // Only whether it arrived: settings may be secrets and are not echoed.
-        out = engine::Host::Get().Setting(w.substr(8)).empty() ? "empty" : "set";
     } else if (w == "requestConfig") {
         cp.RequestConfigValueFromAndroid();
         out = "sent";

@@ -51,12 +51,14 @@ def obj(name, r=None, comps=None, children=None, active=True):
     return o
 
 
-def image(name, x, y, spr, ray=False, comps=None, children=None, scale=None, active=True, tint=None):
+def image(name, x, y, spr, ray=False, comps=None, children=None, scale=None, active=True, tint=None, size=None):
+    """A picture at its atlas size, or stretched to `size` (soft light is stored small)."""
     s = sprite(spr)
     c = {"type": "Image", "sprite": spr, "raycastTarget": ray}
     if tint:
         c["color"] = tint
-    return obj(name, rect(x, y, s["w"], s["h"], s["pivot"], scale=scale), [c] + (comps or []), children, active)
+    w, h = size or (s["w"], s["h"])
+    return obj(name, rect(x, y, w, h, s["pivot"], scale=scale), [c] + (comps or []), children, active)
 
 
 def tiled(name, x, y, w, h, spr, ray=True, comps=None):
@@ -258,10 +260,21 @@ def hall():
                 image("KitchenDoor", 3080, wall_y, "hall_kitchenDoor")]
     fittings += [image(f"Pillar{i}", x, wall_y, "hall_pillar") for i, x in enumerate((1105, 1765, 2425))]
     fittings += [image(f"Lantern{i}", 300 + 440 * i, 838, "hall_lantern") for i in range(7)]
+    # Fixed props around the slots: lamps on the pillars, shelves over the bar and the pass, plants between
+    # the back tables, a menu board by the door, a tea cart by the kitchen.
+    fittings += [image(f"Sconce{i}", x, 430, "hall_sconce") for i, x in enumerate((1105, 1765, 2425))]
+    fittings += [image("ShelfBar", 520, 360, "hall_shelf"), image("ShelfPass", 2880, 330, "hall_shelf"),
+                 image("Scroll0", 2620, 640, "hall_scroll"), image("Scroll1", 330, 700, "hall_scroll")]
+    fittings += [image(f"Plant{i}", x, 150, "hall_plant") for i, x in enumerate((1105, 1765, 2425))]
+    fittings += [image("PlantDoor", 330, -330, "hall_plant"), image("PlantPass", 3100, -60, "hall_plant"),
+                 image("MenuBoard", 300, -150, "hall_menuBoard"), image("TeaCart", 3080, -250, "hall_teaCart")]
+    # Rugs under the middle row only: the front row sits under the task bar, and every rug is a large area
+    # the busy hall fills again each frame.
+    floor_detail = [image(f"Rug{i}", x, MID_Y + 10, "hall_rug") for i, x in enumerate(TI_X)]
     decor = [
         ornament("Wall", 0, wall_y, "hall_wall_1", tile=(W, 780 - 130), upgrade_at=(0, 0)),
         ornament("Floor", 0, -960, "hall_floor_1", tile=(W, 960 + wall_y), upgrade_at=(0, 0)),
-    ] + fittings + [
+    ] + floor_detail + fittings + [
         # The windows and posters reach up behind the home screen's top row: their markers sit on the
         # pictures' lower half, below the row's name plates, where they can be seen and tapped.
         ornament("Window0", 880, 520, "hall_window_1", upgrade_at=(70, -20)),
@@ -381,7 +394,8 @@ def street():
     front_l, front_r = 330, 1830
     front = [
         ornament("Wall", front_l, 120, "out_wall_1", tile=(front_r - front_l, 700), upgrade_at=(0, 0)),
-        image("Roof", (front_l + front_r) / 2, 820, "street_roof"),
+        tiled("Roof", (front_l + front_r) / 2 - 800, 820, 1600, 150, "street_roof", ray=False),
+        image("RoofCrest", (front_l + front_r) / 2, 934, "street_roofCrest"),
         ornament("SignBoard", DOOR_X, 700, "out_signBoard_1", upgrade_at=(200, 0)),
         ornament("Door", DOOR_X, 118, "out_door_1", upgrade_at=(110, 200)),
         ornament("Window0", 520, 360, "out_window_1", upgrade_at=(90, 80)),
@@ -390,6 +404,19 @@ def street():
         ornament("Window3", 1640, 360, "out_window_1", upgrade_at=(90, 80)),
         image("Step", DOOR_X, 118, "street_step"),
     ]
+    # Fixed props along the front: light from the windows on the paving, flower boxes, strings of lanterns,
+    # a pair of stone lions at the door, a menu board, a bicycle and crates, drain covers in the paving.
+    props = [image(f"Light{i}", x, 60, "street_lightPool", size=(300, 120)) for i, x in enumerate((520, 790, 1370, 1640))]
+    props += [image(f"Planter{i}", x, 200, "street_planter") for i, x in enumerate((520, 790, 1370, 1640))]
+    props += [image(f"Lanterns{i}", x, 570, "street_lanterns") for i, x in enumerate((590, 1570))]
+    props += [image("LionLeft", DOOR_X - 200, 110, "street_lion", scale=[-1, 1]),
+              image("LionRight", DOOR_X + 200, 110, "street_lion"),
+              image("MenuBoard", 560, 40, "street_menuBoard"), image("Bicycle", 340, 60, "street_bicycle"),
+              image("Crates", 1960, 90, "street_crates"),
+              image("Manhole0", 600, -380, "street_manhole"), image("Manhole1", 1700, -250, "street_manhole")]
+    # Flower boxes along the kerb, low enough that the passers-by on the front lane stay in sight.
+    props += [image(f"KerbPlanter{i}", x, -590, "street_planter") for i, x in enumerate((420, 900, 1420, 1900))]
+    front = front[:1] + props[:4] + front[1:] + props[4:]
     benches = [bench(i, x) for i, x in enumerate(BENCH_X)]
     nodes = [node(STREET_COLS[gx], STREET_ROWS[gy], gx, gy, STREET_SORT[gy]) for gx, gy in street_nodes()]
     last = len(STREET_COLS) - 1
@@ -456,6 +483,13 @@ def kitchen():
         ornament("CookTable", 880, base - 30, "kitchen_cookTable_1", upgrade_at=(110, 160), order=ORDER_WALL_FURN),
         ornament("DishWasher", 1150, base - 30, "kitchen_dishWasher_1", upgrade_at=(100, 165), order=ORDER_WALL_FURN),
         ornament("Freezer", 1380, base - 30, "kitchen_freezer_1", upgrade_at=(70, 225), order=ORDER_WALL_FURN),
+        # Fixed props: a mat where the chef stands, a utensil rail, stores along the walls, a drain, and the
+        # stove's warmth (above the stove, which has its own drawing order).
+        image("Mat", 330, 120, "kitchen_mat"), image("Drain", 420, -190, "kitchen_drain"),
+        image("Rack", 1230, 590, "kitchen_rack"),
+        image("Jars", 175, -130, "kitchen_jars"), image("Crates", 1440, -120, "kitchen_crates"),
+        image("Sacks", 1040, -560, "kitchen_sacks"), image("PrepTable", 780, -430, "kitchen_prepTable"), image("Barrel", 330, -560, "kitchen_barrel"),
+        image("Warmth", 330, base - 20, "kitchen_warmth", size=(360, 300), comps=[canvas(ORDER_WALL_FURN + 1)]),
     ]
     chef = image("Chef", 330, 520, "ui_bubble_chef", ray=True, comps=[canvas(-5), {"type": "Button"}], active=False,
                  # The countdown hangs on a plate under the bubble, so it never covers the chef's face in it.
@@ -574,8 +608,12 @@ def backyard():
         tiled("Grass", 0, 0, W, 1200, "yard_grass", ray=True),
         image("BackDoor", 120, 1150, "yard_backDoor"),
         image("Tree0", 1900, 1180, "yard_tree"), image("Shed", 420, 1180, "yard_shed"),
-        image("Fence", W / 2, 1150, "farm_fence"),
-    ])
+        tiled("FenceRow", 0, 1130, W, 110, "yard_fenceRow", ray=True),
+        tiled("Path", 0, 960 - 330, W, 120, "yard_path", ray=True),
+        image("Flowers0", 700, 1135, "yard_flowers"), image("Flowers1", 1560, 1135, "yard_flowers"),
+        image("Well", 1620, 960, "yard_well"), image("Scarecrow", 580, 900, "yard_scarecrow"),
+        image("Tools", 1590, 960 - 390, "yard_tools"),
+    ] + [image(f"Stones{i}", x, 960 + y, "yard_stones") for i, (x, y) in enumerate(PLOTS)])
     for c in bg["children"]:
         c["rect"]["anchor"] = [0, 0]
     lands = [plot(i, x, y) for i, (x, y) in enumerate(PLOTS)]

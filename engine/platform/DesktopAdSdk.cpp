@@ -1,6 +1,8 @@
 // The desktop ad provider: modes, the overlay, banners by handle and delivery from the worker thread.
 #include "engine/platform/DesktopAdSdk.h"
 
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DesktopAdOverlay.h"
@@ -63,12 +65,14 @@ void DesktopAdSdk::Preload(int) {}
 
 void DesktopAdSdk::Show(int style, ErrorFn onError, std::function<void(int)> onSuccess) {
     auto fail = [this, onError](int code, std::string message) {
-        worker_.Post([onError, code, message = std::move(message)] {
+        worker_.Post([onError, code, message = std::move(message), late = latency_.load()] {
+            std::this_thread::sleep_for(late);
             if (onError) onError(code, message);
         });
     };
     auto succeed = [this, onSuccess, style] {
-        worker_.Post([onSuccess, style] {
+        worker_.Post([onSuccess, style, late = latency_.load()] {
+            std::this_thread::sleep_for(late);
             if (onSuccess) onSuccess(style);
         });
     };

@@ -3,6 +3,7 @@
 // full-screen overlay with a countdown and a close button: watching to the end rewards, closing early fails).
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     static const char* ModeName(Mode mode);
     void SetMode(Mode mode) { mode_ = mode; }
     Mode mode() const { return mode_; }
+    // How long the provider's thread takes to answer a shown ad (0: at once). A phone's network takes a
+    // while; scripted runs set this so that a script waiting a fixed time for an ad's result fails.
+    void SetLatency(std::chrono::milliseconds latency) { latency_ = latency; }
 
     void Init(std::function<void(const Json& info)> onSuccess, ErrorFn onFail) override;
     void Preload(int style) override;
@@ -52,6 +56,7 @@ public:
 
 private:
     std::atomic<Mode> mode_;
+    std::atomic<std::chrono::milliseconds> latency_{std::chrono::milliseconds(0)};
     Ref<DesktopAdOverlay> overlay_;
     int nextBanner_ = 1;
     int banner_ = 0;

@@ -17,7 +17,9 @@
 namespace engine {
 namespace {
 uint64_t g_nextSerial = 1;
-std::vector<RenderDevice*> g_devices;
+// Never destroyed: textures held by statics (a cached atlas) ask it whether their device lives while the
+// process exits, after ordinary statics are gone.
+std::vector<RenderDevice*>& g_devices = *new std::vector<RenderDevice*>;
 
 void EnsureImageLib() {
     static bool done = false;

@@ -19,6 +19,7 @@ void Graphic::Read(const Json& f, TemplateContext&) {
     uijson::GetColor(f, "color", color);
     uijson::Get(f, "raycastTarget", raycastTarget);
     uijson::Get(f, "opaque", opaque);
+    uijson::Get(f, "raycastPriority", raycastPriority);
 }
 
 }  // namespace engine

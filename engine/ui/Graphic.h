@@ -1,7 +1,7 @@
 // Base of everything drawn on a canvas (Image, Text): colour, raycast target flag, draw and hit test.
 //
 // Template fields: "color" ("#rrggbb[aa]" or [r,g,b,a]), "raycastTarget" (bool, default true), "opaque" (bool,
-// default false).
+// default false), "raycastPriority" (int, default 0).
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -16,6 +16,11 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Among the graphics one GraphicRaycaster hits at a point, the highest priority takes the pointer wherever
+    // it is drawn; equal priorities go to the one drawn on top. Things that ask for a tap sit above 0 so a
+    // room's pictures drawn over them (walls, furniture, markers) do not swallow it; another raycaster's
+    // canvases (the windows over a room) still win as drawn.
+    int raycastPriority = 0;
     // Multiplied into the colour by selectables (press and disabled tints) so they never fight a colour
     // tween.
     Color stateTint = Color::White();

@@ -39,6 +39,7 @@ void UIDrawList::Build(const Scene& scene) {
     keyed_.clear();
     items_.clear();
     sawScaler_ = false;
+    raycasters_ = 0;
     canvasSize_ = {1080, 1920};
     for (auto& root : scene.roots()) Visit(root.get(), State{});
     // Layer, then order, then the canvas's place in the scene, then the graphic's place in its canvas.
@@ -69,7 +70,10 @@ void UIDrawList::Visit(GameObject* go, State s) {
             units_.push_back({canvas->sortingLayer, canvas->sortingOrder});
             s.unit = static_cast<int>(units_.size()) - 1;
         }
-        if (auto* rc = go->GetComponent<GraphicRaycaster>(); rc && rc->enabled()) s.raycaster = true;
+        if (auto* rc = go->GetComponent<GraphicRaycaster>(); rc && rc->enabled()) {
+            s.raycaster = true;
+            s.raycasterId = raycasters_++;
+        }
     }
     if (s.unit >= 0) {
         // One pass over the components, in their order: groups and masks apply to this object's graphics too.
@@ -98,7 +102,8 @@ void UIDrawList::Visit(GameObject* go, State s) {
         for (Graphic* g : pendingGraphics_)
             keyed_.push_back({s.unit,
                               static_cast<int>(keyed_.size()),
-                              {g, s.alpha, s.clipped, s.clip, s.raycaster && s.blocks && g->raycastTarget}});
+                              {g, s.alpha, s.clipped, s.clip, s.raycaster && s.blocks && g->raycastTarget,
+                               s.raycasterId}});
         pendingGraphics_.clear();
     } else if (!warnedOutsideCanvas_) {
         // A common layout slip; say it once rather than every frame.
@@ -113,12 +118,20 @@ void UIDrawList::Visit(GameObject* go, State s) {
 }
 
 GameObject* UIDrawList::Raycast(Vec2 p) const {
+    auto hits = [p](const UIDrawItem& item) {
+        return item.raycastable && (!item.clipped || item.clip.Contains(p)) && item.graphic->HitTest(p);
+    };
+    const UIDrawItem* best = nullptr;
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (!it->raycastable) continue;
-        if (it->clipped && !it->clip.Contains(p)) continue;
-        if (it->graphic->HitTest(p)) return it->graphic->gameObject();
+        if (best && it->raycastable && it->graphic->raycastPriority <= best->graphic->raycastPriority &&
+            it->raycaster == best->raycaster)
+            continue;  // cannot change the answer: skip the hit test
+        if (!hits(*it)) continue;
+        if (!best) best = &*it;
+        else if (it->raycaster != best->raycaster) break;  // another raycaster's canvases lie between
+        else best = &*it;
     }
-    return nullptr;
+    return best ? best->graphic->gameObject() : nullptr;
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ struct UIDrawItem {
     bool clipped = false;
     Rect clip;
     bool raycastable = false;  // under a GraphicRaycaster, not blocked off by a canvas group
+    int raycaster = -1;        // which GraphicRaycaster's canvases it is hit through (numbered per build)
 };
 
 class UIDrawList {
@@ -29,7 +30,9 @@ public:
     // The reference size of the first root canvas (1080x1920 when none says otherwise).
     Vec2 canvasSize() const { return canvasSize_; }
 
-    // The topmost hit-testable graphic's object at a canvas-space point, or nullptr.
+    // The object of the graphic that takes the pointer at a canvas-space point, or nullptr: the topmost
+    // hit-testable graphic, unless a graphic of the same raycaster with a higher raycastPriority is hit
+    // there too (under it).
     GameObject* Raycast(Vec2 canvasPoint) const;
 
 private:
@@ -39,6 +42,7 @@ private:
         Rect clip;
         bool blocks = true;
         bool raycaster = false;
+        int raycasterId = -1;
         int unit = -1;
     };
     struct Unit {
@@ -57,6 +61,7 @@ private:
     std::vector<UIDrawItem> items_;
     std::vector<Graphic*> pendingGraphics_;
     Vec2 canvasSize_{1080, 1920};
+    int raycasters_ = 0;
     bool sawScaler_ = false;
     static bool warnedOutsideCanvas_;
 };

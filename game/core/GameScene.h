@@ -11,7 +11,7 @@
 #include "engine/platform/HostReceiver.h"
 #include "game/core/CPlayerSetting.h"
 #include "game/data/SceneLanguageTexts.h"
-#include "game/economy/signin/CSignInInfo.h"
+#include "game/data/CSignInInfo.h"
 #include "game/platform/IAdResultReceiver.h"
 
 namespace game {

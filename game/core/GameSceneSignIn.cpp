@@ -1,12 +1,11 @@
 // The daily sign-in record the scene keeps: bringing it up to date for today and claiming today's reward.
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ScriptMain.h"
 #include "game/data/PrefKeys.h"
 #include "game/data/SPrefStore.h"
-#include "game/economy/signin/SignIn.h"
+#include "game/core/StartupHooks.h"
 
 namespace game {
 
@@ -26,11 +25,7 @@ std::string ListText(const std::vector<CSignInAward>& list) {
 std::vector<CSignInAward> GameScene::CreateAwardsList(int) { return {}; }
 
 std::vector<CSignInAward> ScriptMain::CreateAwardsList(int signedDays) {
-    std::vector<CSignInAward> list;
-    if (!DataManager::HasModle("SignIn")) return list;
-    for (const SignInData& d : DataManager::GetModle<::game::SignIn>()->GetSignData(signedDays))
-        list.push_back({d.id, 1});
-    return list;
+    return Hooks().signInAwards ? Hooks().signInAwards(signedDays) : std::vector<CSignInAward>{};
 }
 
 int GameScene::GetSignInDaysTotal() {

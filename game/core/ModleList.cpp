@@ -12,6 +12,8 @@
 //   11 PayAward         "PayAward"
 //   12 SignIn           "SignIn" (read when a sign-in round is built, not at start)
 //   13 Crop             "Crop"
+// This file creates every model, so it is the one place in game/ allowed to include every layer; everything
+// else includes only its own layer and those below (docs/architecture.md, checked by tests/app/layering_test).
 #include "game/core/ModleList.h"
 
 #include "game/core/DataManager.h"

@@ -19,11 +19,8 @@
 #include "game/data/LanguageManager.h"
 #include "game/data/PrefKeys.h"
 #include "game/data/SPrefStore.h"
-#include "game/economy/PlayerInfo.h"
-#include "game/screens/PanelLaunch.h"
 #include "game/platform/SDK_AD_Manager.h"
 #include "game/ui/feedback/Tips.h"
-#include "game/screens/PanelOpen.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/PoolManager.h"
 #include "game/ui/ResPath.h"
@@ -96,6 +93,22 @@ void StartupHooks::RunInstallers() {
     for (Installer install : Installers()) install();
 }
 
+namespace {
+std::vector<StartupHooks::ProcessReset>& ProcessResets() {
+    static std::vector<StartupHooks::ProcessReset> resets;
+    return resets;
+}
+}  // namespace
+
+bool StartupHooks::AddProcessReset(ProcessReset reset) {
+    ProcessResets().push_back(reset);
+    return true;
+}
+
+void StartupHooks::RunProcessResets() {
+    for (ProcessReset reset : ProcessResets()) reset();
+}
+
 StartupHooks& ScriptMain::Hooks() { return StartupHooks::Get(); }
 
 std::optional<engine::Json>& ScriptMain::SettingsOverride() {
@@ -106,7 +119,7 @@ std::optional<engine::Json>& ScriptMain::SettingsOverride() {
 void ScriptMain::ResetProcessState() {
     isUpdate = false;
     s_startupFailure.clear();
-    PlayerInfo::ResetInst();
+    StartupHooks::RunProcessResets();
     DataManager::Clear();
     LanguageManager::Reset();
     Timer::Reset();
@@ -202,9 +215,10 @@ void ScriptMain::StartUp() {
     RegisterScene();
     if (verified) SDK_AD_Manager::Inst().Init();
     // 6.
-    UIManager::OpenUIWindow(UIManager::NameOf<PanelLaunch>());
+    Run(Hooks().openLaunchBar);
     // 7. The gates: agreement, then identity (OnEnter), then play time (OnEnterSuccess).
-    if (isAgreement && !PlayerInfo::Inst().HasAgreement() && Hooks().openAgreement)
+    bool accepted = Hooks().agreementAccepted && Hooks().agreementAccepted();
+    if (isAgreement && !accepted && Hooks().openAgreement)
         Hooks().openAgreement();
     else
         OnEnter(false);
@@ -257,7 +271,7 @@ void ScriptMain::OnEnterSuccess() {
         return;
     }
     Run(Hooks().initRooms);
-    if (auto* launch = UIManager::GetUI<PanelLaunch>()) launch->StartLaunch();
+    Run(Hooks().startLaunchBar);
     CountOfflineAward();
     Run(Hooks().initStaff);
     Run(Hooks().openHome);
@@ -284,13 +298,11 @@ void ScriptMain::RealyStart() {
 }
 
 void ScriptMain::OpenOpeningStory() {
-    auto* open = UIManager::OpenUIWindow<PanelOpen>();
-    if (!open) {
-        engine::Log::Error("PanelOpen could not be opened; going on to the tutorial");
-        Run(Hooks().startGuide);
-        return;
-    }
-    open->StartAnim([] { Run(Hooks().startGuide); });
+    auto then = [] { Run(Hooks().startGuide); };
+    if (Hooks().playOpeningStory)
+        Hooks().playOpeningStory(then);
+    else
+        then();
 }
 
 void ScriptMain::SetIsGuideComplete(bool complete) {

@@ -4,8 +4,10 @@
 #include <functional>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "engine/core/TimeSpan.h"
+#include "game/data/CSignInInfo.h"
 
 namespace game {
 
@@ -23,6 +25,11 @@ struct StartupHooks {
     static void Fill(std::function<F>& seam, std::function<F> action) {
         if (!seam) seam = std::move(action);
     }
+    // Process-wide state a later part keeps (the player's wallet and profile) registers how to drop it;
+    // ScriptMain::ResetProcessState runs them all, so a fresh boot starts clean.
+    using ProcessReset = void (*)();
+    static bool AddProcessReset(ProcessReset reset);
+    static void RunProcessResets();
 
     // Daily reset at start-up and at midnight. One seam per owner: two owners sharing one would overwrite
     // each other. At midnight the home screen's award icon is refreshed between the two resets.
@@ -33,8 +40,17 @@ struct StartupHooks {
     std::function<void()> refreshHomeAwardIcon;
     std::function<void()> refreshMallTiles;
     std::function<void()> refreshSignInRedDot;
+    // The launch bar (start-up screens): open it at start, run it once the gates are passed. Unset: none.
+    std::function<void()> openLaunchBar;
+    std::function<void()> startLaunchBar;
+    // First launch: the opening story, then `then` (start-up screens). Unset: straight to `then`.
+    std::function<void(std::function<void()> then)> playOpeningStory;
+    // The sign-in round's rewards for a player who has signed in on `signedDays` days (sign-in). Unset: none.
+    std::function<std::vector<CSignInAward>(int signedDays)> signInAwards;
     // The agreement dialog (verification); it calls ScriptMain::OnEnter from both buttons. Unset: no gate.
+    // agreementAccepted: the player accepted it once (verification). Unset: not yet.
     std::function<void()> openAgreement;
+    std::function<bool()> agreementAccepted;
     // The identity dialog and the small tip (verification); it calls OnEnterSuccess when confirmed.
     // Unset: the identity gate cannot be shown and start-up goes on with a warning.
     std::function<void()> openCertification;

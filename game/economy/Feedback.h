@@ -13,9 +13,11 @@ inline void Vibrate(std::int64_t milliseconds = 100) {
     if (ScriptMain* main = ScriptMain::Inst()) main->Vibrate(milliseconds);
 }
 
-inline void Report(Custom_Event event, const std::map<std::string, std::string>& parameters = {}) {
+inline void Report(Custom_Event event, const std::map<std::string, std::string>& parameters) {
     SDK_GA_Manager::Inst().OnCustomEvent(event, parameters);
 }
+// An event without parameters goes in the list form.
+inline void Report(Custom_Event event) { SDK_GA_Manager::Inst().OnCustomEvent(event); }
 
 // The restaurant's level as events report it: at least two digits.
 std::string LevelParam();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/core/DataManager.h"
+#include "game/core/StartupHooks.h"
 #include "game/data/LanguageManager.h"
 #include "game/data/PrefKeys.h"
 #include "game/economy/dishes/Dish.h"
@@ -20,6 +21,9 @@ std::int64_t SaturatingAdd(std::int64_t balance, std::int64_t deal) {
     if (deal < 0 && balance < kMin - deal) return kMin;
     return balance + deal;
 }
+
+// A fresh boot starts from the stored balances, not from a wallet an earlier run left in memory.
+const bool kResetWithProcess = StartupHooks::AddProcessReset([] { PlayerInfo::ResetInst(); });
 }  // namespace
 
 PlayerInfo::PlayerInfo() {

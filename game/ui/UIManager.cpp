@@ -155,9 +155,16 @@ UIWindowBase* UIManager::CreateUIWindow(const std::string& UIName) {
 
 UIWindowBase* UIManager::OpenUIWindow(const std::string& UIName, const UICallBack& callBack,
                                       const UIArgs& objs) {
-    UIWindowBase* ui = GetHideUI(UIName);
-    if (!ui) ui = CreateUIWindow(UIName);
-    RemoveHideUI(ui);
+    UIWindowBase* ui = GetUI(UIName);
+    if (ui && ui->oneOfAKind) {
+        // Already up: it becomes the newest of its name and of its layer's stack, then opens again below.
+        RemoveUI(ui);
+        GetUIStackManager()->OnUIClose(ui);
+    } else {
+        ui = GetHideUI(UIName);
+        if (!ui) ui = CreateUIWindow(UIName);
+        RemoveHideUI(ui);
+    }
     AddUI(ui);
     GetUIStackManager()->OnUIOpen(ui);
     // Placing it again brings a reopened window to the top of its layer.

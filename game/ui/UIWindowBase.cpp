@@ -27,6 +27,7 @@ void UIWindowBase::Read(const engine::Json& fields, engine::TemplateContext& ctx
     UIBase::Read(fields, ctx);
     cameraKey = fields.value("cameraKey", cameraKey);
     posZ = fields.value("posZ", posZ);
+    oneOfAKind = fields.value("oneOfAKind", oneOfAKind);
     if (auto it = fields.find("UIType"); it != fields.end()) {
         if (it->is_number_integer())
             UIType = UITypeFromText(std::to_string(it->get<int>()), UIType);

@@ -20,6 +20,10 @@ public:
     float posZ = 0;
     // Set to the window's name when the manager builds it (HideOtherUI/ShowOtherUI compare it).
     std::string UIName;
+    // One window of this kind at a time: opening it again while it is shown brings the shown one to the top
+    // of its layer and opens it anew (fresh content) instead of building a second. Set by the window's class
+    // or the template's "oneOfAKind".
+    bool oneOfAKind = false;
 
     // Refreshes the window; overrides call the base first.
     virtual void OnOpen() { OnRefresh(); }

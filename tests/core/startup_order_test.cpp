@@ -18,10 +18,14 @@ namespace {
 
 class StartupOrderTest : public ::testing::Test {
 protected:
-    void SetUp() override { ScriptMain::ResetProcessState(); }
+    void SetUp() override {
+        saved = ScriptMain::Hooks();
+        ScriptMain::ResetProcessState();
+    }
     void TearDown() override {
         game.reset();
-        ScriptMain::Hooks() = StartupHooks{};
+        // As found: the verification and analytics parts set their hooks once per process.
+        ScriptMain::Hooks() = saved;
         ScriptMain::ResetProcessState();
         ScriptMain::SettingsOverride().reset();
     }
@@ -56,6 +60,7 @@ protected:
         ASSERT_TRUE(game->booted());
         game->Step();
     }
+    StartupHooks saved;
     lktest::ScopedMemoryPrefs prefs;
     std::optional<lk_test::HeadlessGame> game;
     std::vector<std::string> calls;

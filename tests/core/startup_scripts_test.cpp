@@ -38,12 +38,31 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
         {"settings_window.qa", "2025-03-05T10:00:00"},
         {"host_messages.qa", "2025-03-05T10:00:00"},
         {"ad_overlay.qa", "2025-03-05T10:00:00"},
+        {"rooms.qa", "2025-03-05T10:00:00"},
+        {"full_screen_windows.qa", "2025-03-05T10:00:00"},
     };
     for (const Case& c : cases) {
         lktest::TempProfile profile;
         Result r = RunScript(kScripts / c.script, c.clock, profile.dir);
         EXPECT_EQ(r.code, 0) << c.script << "\n" << r.output;
         EXPECT_NE(r.output.find("every expect held"), std::string::npos) << c.script << "\n" << r.output;
+    }
+}
+
+// A script no test runs proves nothing: every script under tests/scripts is named by a test's source (or a
+// ctest entry of its own).
+TEST(StartupScripts, EveryScriptIsRunByATest) {
+    std::string sources;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(LK_SOURCE_DIR) / "tests"))
+        if (e.path().extension() == ".cpp" || e.path().filename() == "CMakeLists.txt") {
+            std::ifstream in(e.path());
+            sources.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    for (const auto& e : std::filesystem::recursive_directory_iterator(kScripts)) {
+        if (e.path().extension() != ".qa") continue;
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(sources.find("\"" + name) != std::string::npos || sources.find("/" + name) != std::string::npos)
+            << std::filesystem::relative(e.path(), kScripts) << " is not run by any test";
     }
 }
 
@@ -84,6 +103,57 @@ TEST(StartupScripts, AFailingLineStopsTheScriptWithExitOneAndNamesIt) {
         std::ofstream(script) << c.body;
         Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
         EXPECT_EQ(r.code, 1) << c.body << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
+    }
+}
+
+// A script never passes with lines it did not run: the game quitting by itself (the language switch) must be
+// followed by `quit` or `restart`, and nothing may follow `quit`.
+TEST(StartupScripts, AScriptEndedEarlyFailsAndNamesTheFirstLineNotRun) {
+    const std::string quits =
+        "wait 3.4\nclose PanelOpen\nopen PanelSetting\ntap PanelSetting/Panel/LanguageRow/Language\n"
+        "tap PanelSetting/panelConfirm/Box/Confirm\n";
+    struct Case {
+        std::string body;
+        int code;
+        const char* says;
+    } cases[] = {
+        {quits + "\n# still to check\nexpect coins == 5000\n", 1,
+         ":8: expect coins == 5000\n  -> not run: the game quit during line 5"},
+        {quits, 1, ":5: tap PanelSetting/panelConfirm/Box/Confirm\n  -> the game quit here"},
+        {quits + "# meant to\nquit\n", 0, "every expect held"},
+        {quits + "restart\nexpect launch-path == none\n", 0, "every expect held"},
+        {"quit\n\nexpect coins == 1\n", 1, ":3: expect coins == 1\n  -> not run: the script quit at line 1"},
+    };
+    for (const Case& c : cases) {
+        lktest::TempProfile profile;
+        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
+        std::ofstream(script) << c.body;
+        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+        EXPECT_EQ(r.code, c.code) << c.body << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
+    }
+}
+
+// An error line in the game's log fails a script that passes otherwise, unless a line checks it; the notes the
+// game writes at error level on purpose (every start has some) do not.
+TEST(StartupScripts, AnErrorTheScriptDoesNotCheckFailsIt) {
+    const std::string bad = "wait 1\nhost GameScene SetRemoteConfigValue {broken\n";
+    struct Case {
+        std::string body;
+        int code;
+        const char* says;
+    } cases[] = {
+        {bad, 1, "no line checks (log-expect it if it is meant):\n  remote config: the message is not a JSON object"},
+        {bad + "log-expect \"not a JSON object\"\n", 0, "every expect held"},
+        {bad + "expect logged \"not a JSON object\" == 1\n", 0, "every expect held"},
+    };
+    for (const Case& c : cases) {
+        lktest::TempProfile profile;
+        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
+        std::ofstream(script) << c.body;
+        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+        EXPECT_EQ(r.code, c.code) << c.body << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
     }
 }

@@ -19,7 +19,7 @@ TEST(LevelShopScripts, EveryScriptHoldsOnAFreshProfile) {
         {"level_shop/shop_buy.qa", "gates_off.json"},
         {"level_shop/dish_upgrade.qa", "gates_off.json"},
         {"level_shop/shortage_ad.qa", "gates_off.json"},
-        {"level_shop/shortage_pay.qa", "all_ad.json"},
+        {"level_shop/shortage_no_payment.qa", "level_shop/no_ad_mode.json"},
         {"level_shop/level_up.qa", "gates_off.json"},
         {"playtest/shop_long_names.qa", "gates_off.json"},
     };

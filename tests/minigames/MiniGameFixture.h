@@ -26,6 +26,7 @@ protected:
         auto sdk = std::make_unique<engine::DesktopAdSdk>(engine::DesktopAdSdk::Mode::Success);
         ads = sdk.get();
         engine::AdSdk::Install(std::move(sdk));
+        saved = game::MiniGameHooks::Get();
         ShellGameTest::SetUp();
         game::MiniGameHooks::Get() = {};
         // Past the launch bar, and the opening story put away: nothing of start-up lies over the game.
@@ -36,9 +37,10 @@ protected:
     }
     void TearDown() override {
         ShellGameTest::TearDown();
-        game::MiniGameHooks::Get() = {};
+        game::MiniGameHooks::Get() = saved;
         engine::AdSdk::Install(nullptr);
     }
+    game::MiniGameHooks saved;
 
     template <class T>
     T* Open(const std::string& name) {

@@ -8,8 +8,14 @@
 
 namespace lktest {
 
+namespace {
+// Longer than a few headless frames take, short enough to keep the suite quick.
+constexpr int kAdLatencyMs = 150;
+}  // namespace
+
 AppResult RunApp(const std::string& args) {
-    std::string cmd = std::string(LK_APP_RUNNER) + "'" + LK_APP_PATH + "' " + args + " 2>&1";
+    std::string late = args.find("--script") != std::string::npos ? " --ad-latency " + std::to_string(kAdLatencyMs) : "";
+    std::string cmd = std::string(LK_APP_RUNNER) + "'" + LK_APP_PATH + "' " + args + late + " 2>&1";
     AppResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -9,7 +9,9 @@ struct AppResult {
     std::string output;  // stdout and stderr together
 };
 
-// `args` is appended to the app's path as shell words (quote paths with blanks yourself).
+// `args` is appended to the app's path as shell words (quote paths with blanks yourself). A scripted run
+// (--script) gets desktop ads that answer late, as a phone's do, so a script that waits a fixed time for an
+// ad's result instead of `ad-settle` fails here rather than now and then on a busy machine.
 AppResult RunApp(const std::string& args);
 
 }  // namespace lktest

@@ -14,7 +14,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 TEMPLATES = os.path.join(ROOT, "content", "templates")
 
 # Frame size and feet pivot of every character frame (tools/atlas, docs/art.md).
-SIZE = [80, 112]
+SIZE = [98, 138]
 FEET = [0.5, 0.043]
 # The art faces right; the game's movers turn a character by its scale x (1 = facing left), so the body is
 # mirrored once here.

@@ -261,9 +261,11 @@ write("PanelStaffCloth", window("PanelStaffCloth", "PopUp",
     node("Panel", rect((0.5, 0.5), (0, 0), (920, 1320)), [img("ui_panel", sliced=True)], [
         title("cloth_title"),
         close_button("Close"),
-        node("Stage", rect((0.5, 1), (0, -170), (780, 600), pivot=(0.5, 1)), [img("ui_paper", sliced=True)], [
+        # A little dressing room: curtains, a lamp each side, and a round rug the member stands on.
+        node("Stage", rect((0.5, 1), (0, -170), (780, 600), pivot=(0.5, 1)), [img("win_dressing", sliced=True)], [
+            node("Rug", rect((0.5, 0), (0, 92), (400, 120)), [img("win_stage")]),
             node("Shadow", rect((0.5, 0), (0, 70), (260, 60)), [img("ui_shadow")]),
-            node("Preview", rect((0.5, 0), (0, 90), (10, 10), scale=(3, 3)), [], []),
+            node("Preview", rect((0.5, 0), (0, 90), (10, 10), scale=(2.4, 2.4)), [], []),
         ]),
         cloth_slot(0, "cloth_default", -180),
         cloth_slot(1, "cloth_second", 180),

@@ -218,7 +218,7 @@ def maze_window():
          "ballNumText": "Hud/Count/Value", "mazeStars": [f"Field/MazeStrip/{s['name']}" for s in stars]},
     ], [
         node("MazeStrip", rect((0, 0.5), (0, 0), (MAZE_W, MAZE_H), pivot=(0, 0.5)),
-             [image("mg_maze_floor", sliced=True)],
+             [image("mg_maze_floor", imageType="Tiled")],
              maze_checkpoints() + maze_walls() + stars
              + [node("Hit", rect((0, 0.5), (0, 0), (120, 120)), [image("mg_maze_hit")])]),
         node("Ball", rect((0.5, 0.5), (-300, 0), (76, 76)), [

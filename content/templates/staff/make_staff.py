@@ -34,7 +34,7 @@ def obj(name, rect=None, comps=None, children=None, active=True):
 def member(staff_id, order=-50, work_on=None):
     """One staff member: the outfit is loaded under it by id; Hit takes the tap while it slacks."""
     kids = [
-        obj("Hit", {"anchor": [0.5, 0.043], "pivot": [0.5, 0], "pos": [0, -6, 0], "size": [100, 130]},
+        obj("Hit", {"anchor": [0.5, 0.043], "pivot": [0.5, 0], "pos": [0, -6, 0], "size": [124, 162]},
             [{"type": "Image", "sprite": "ui_white", "color": "#ffffff00", "raycastTarget": False}]),
         obj("Popo", {"anchor": [0.5, 1], "pivot": [0.2, 0], "pos": [10, 4, 0], "size": [110, 100]},
             [{"type": "Image", "sprite": "popo0", "raycastTarget": False},
@@ -43,7 +43,7 @@ def member(staff_id, order=-50, work_on=None):
     ]
     if work_on:
         kids.append(work_on)
-    return obj(staff_id, {"anchor": [0, 0.5], "pivot": [0.5, 0.043], "size": [80, 112]},
+    return obj(staff_id, {"anchor": [0, 0.5], "pivot": [0.5, 0.043], "size": [98, 138]},
                [{"type": "Canvas", "overrideSorting": True, "sortingOrder": order}, {"type": "Mover"}], kids)
 
 
@@ -81,7 +81,7 @@ def visitor(name, body, comps, children=None, order=-30):
     # The god of wealth's and the inspector's bodies bring their own canvas; the backyard's get one here.
     own = body in ("caishen", "checker")
     o = {"template": f"templates/visitors/{body}", "name": name, "active": False,
-         "rect": {"anchor": [0, 0.5], "pivot": [0.5, 0.043], "size": [80, 112]},
+         "rect": {"anchor": [0, 0.5], "pivot": [0.5, 0.043], "size": [98, 138]},
          "components": ([] if own else [{"type": "Canvas", "overrideSorting": True, "sortingOrder": order}]) + comps}
     if children:
         o["children"] = children

@@ -10,6 +10,8 @@ namespace game {
 
 class PanelOffline : public UIWindowBase {
 public:
+    // Two pauses in a row offer the away time once: the shown window takes the newer amount.
+    PanelOffline() { oneOfAKind = true; }
     engine::Ref<engine::Text> numText;
     std::int32_t award = 0;
 

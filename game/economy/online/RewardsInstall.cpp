@@ -1,15 +1,14 @@
-// Plugs the sign-in, the online award and the gift packs into start-up, the home screen and the notice dots.
+// Plugs the sign-in, the online award and the gift packs into start-up and the notice dots (the home screen
+// reaches them from its own installer, HomeRewardsInstall).
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/ScriptMain.h"
 #include "game/core/StartupHooks.h"
 #include "game/economy/online/OnlineAward.h"
-#include "game/economy/online/PanelOnLine.h"
 #include "game/economy/packs/PanelGetCoin.h"
 #include "game/economy/packs/PayAward.h"
 #include "game/economy/reddots/RedPointHooks.h"
-#include "game/economy/signin/PanelSignIn.h"
-#include "game/screens/home/HomeHooks.h"
+#include "game/economy/signin/SignIn.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -40,24 +39,12 @@ void Install() {
         if (PayAward* p = Packs()) p->ShiftTimes(gap);
     });
 
-    HomeHooks& h = HomeHooks::Get();
-    StartupHooks::Fill<int()>(h.onlineAward.index, [] { return Award() ? Award()->Award() : -1; });
-    StartupHooks::Fill<void(int)>(h.onlineAward.setIndex, [](int i) {
-        if (OnlineAward* a = Award()) a->SetAward(i);
+    StartupHooks::Fill<std::vector<CSignInAward>(int)>(s.signInAwards, [](int signedDays) {
+        std::vector<CSignInAward> list;
+        if (!DataManager::HasModle("SignIn")) return list;
+        for (const SignInData& d : DataManager::GetModle<SignIn>()->GetSignData(signedDays)) list.push_back({d.id, 1});
+        return list;
     });
-    StartupHooks::Fill<int()>(h.onlineAward.count, [] { return Award() ? static_cast<int>(Award()->data.size()) : 0; });
-    StartupHooks::Fill<engine::TimeSpan()>(h.onlineAward.timeLeft,
-                                           [] { return Award() ? Award()->GetAwardTimeSpan() : engine::TimeSpan(); });
-    StartupHooks::Fill<void(engine::DateTime)>(h.onlineAward.setTargetTime, [](engine::DateTime when) {
-        if (OnlineAward* a = Award()) a->SetTargetAwardTime(when);
-    });
-    StartupHooks::Fill<void()>(h.openOnlineAward, [] {
-        // The button shows only while an award is pending; an icon tapped as the last one went is ignored.
-        OnlineAward* a = Award();
-        if (a && a->IsPending()) UIManager::OpenUIWindow<PanelOnLine>();
-    });
-    StartupHooks::Fill<void()>(h.openSignIn, [] { UIManager::OpenUIWindow<PanelSignIn>(); });
-    StartupHooks::Fill<void()>(h.openMall, [] { UIManager::OpenUIWindow<PanelGetCoin>(); });
 
     RedPointHooks& r = RedPointHooks::Get();
     StartupHooks::Fill<bool()>(r.canSignInToday, [] {

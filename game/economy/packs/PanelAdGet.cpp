@@ -49,20 +49,27 @@ void PanelAdGet::OnInit() {
     AddOnClickListener("Close", [this] { Close(); });
 }
 
+bool PanelAdGet::OffersPayment() { return !PayAward::IsAllAD() && PayAward::HasMoneyPayment(); }
+
 void PanelAdGet::OnOpen() {
     UIWindowBase::OnOpen();
-    // Packs are paid by watching ads; without that switch a pack cannot be bought at all, so the button
-    // would do nothing and stays hidden.
-    GetObject("Pay")->SetActive(PayAward::IsAllAD());
+    // The pack and its price are offered only where money can pay for them. In ad mode a pack costs videos
+    // and this window's own video already does the action, so only that path shows.
+    GetObject("Pay")->SetActive(OffersPayment());
 }
 
 void PanelAdGet::ShowTip(Currency currency, std::int64_t num, std::function<void()> complete) {
     if (engine::Text* t = tip.get()) t->setText(LanguageManager::GetLanguage(currency == Currency::Money ? "lpbgl" : "ybbgl"));
     complete_ = std::move(complete);
     pay_ = DataManager::GetModle<PayAward>()->GetBestPay(num, currency);
-    if (engine::Text* t = payText.get())
-        t->setText(pay_ ? FormatText(LanguageManager::GetLanguage("ts_gm"), {pay_->data.payStr, pay_->data.show})
-                        : std::string());
+    const bool payment = OffersPayment() && pay_;
+    if (engine::Text* t = payText.get()) {
+        t->setText(payment ? FormatText(LanguageManager::GetLanguage("ts_gm"), {pay_->data.payStr, pay_->data.show})
+                           : LanguageManager::GetLanguage("adget_ad_tip"));
+        // The mall's bag beside the text belongs to the pack offer.
+        if (engine::GameObject* box = t->gameObject()->parent())
+            if (engine::GameObject* icon = box->FindChild("Icon")) icon->SetActive(payment);
+    }
 }
 
 void PanelAdGet::Btn_Ad() {
@@ -83,7 +90,7 @@ void PanelAdGet::Btn_Ad() {
 }
 
 void PanelAdGet::Btn_Pay() {
-    if (!pay_) return;
+    if (!pay_ || !OffersPayment()) return;
     engine::Ref<PanelAdGet> self(this);
     DataManager::GetModle<PayAward>()->OnPay(pay_, [self] {
         if (self && self->windowStatus == WindowStatus::Open) self->Close();

@@ -1,5 +1,5 @@
-// The "not enough" window: a payment came up short; one rewarded ad does the action for free, or the best
-// gift pack for the amount can be bought.
+// The "not enough" window: a payment came up short; one rewarded ad does the action for free, or, where money
+// can pay, the best gift pack for the amount can be bought.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -22,6 +22,9 @@ public:
     static PanelAdGet* Open(Currency currency, std::int64_t num, std::function<void()> complete);
 
     void ShowTip(Currency currency, std::int64_t num, std::function<void()> complete);
+    // Whether the window offers the pack for money ("Pay" and its price): only where a money payment exists,
+    // and never in ad mode.
+    static bool OffersPayment();
     // The pack the "Pay" button buys (null before ShowTip).
     PayAwardHindle* pay() const { return pay_; }
 

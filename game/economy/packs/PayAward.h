@@ -56,6 +56,9 @@ public:
     }
     // Packs are paid by ads in this build (the scene switch isAllAD).
     static bool IsAllAD();
+    // Whether packs can be paid with money. The game ships no payment service, so this is false and, without
+    // ad mode, the pay paths stay inert.
+    static bool HasMoneyPayment() { return false; }
 };
 
 }  // namespace game

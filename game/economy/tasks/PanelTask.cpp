@@ -12,8 +12,8 @@
 #include "game/economy/PlayerInfo.h"
 #include "game/economy/reddots/RedPointMgr.h"
 #include "game/economy/tasks/D_Task.h"
+#include "game/economy/tasks/TaskHooks.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
-#include "game/screens/home/HomeNav.h"
 #include "game/ui/feedback/CoinCollect.h"
 #include "game/ui/UIManager.h"
 
@@ -110,40 +110,44 @@ void PanelTask::Btn_Go() {
     if (!task_) task_ = DataManager::GetModle<D_Task>();
     if (!task_->HasTask() || task_->CurTask().IsComplete()) return;
     const TaskData& record = task_->CurTask().data;
+    const TaskHooks::Destinations& go = TaskHooks::Get().goTo;
+    auto open = [](const std::function<void()>& to) {
+        if (to) to();
+    };
     switch (record.type) {
         case TaskType::UnlockDecoration:
-            HomeNav::OpenRenovation(Room::None, record.target);
+            if (go.renovation) go.renovation(Room::None, record.target);
             OpenPanelEvent("开启装饰界面");
             break;
         case TaskType::UnlockStaff:
-            HomeNav::OpenStaff(record.target);
+            if (go.staff) go.staff(record.target);
             OpenPanelEvent("开启员工界面");
             break;
-        case TaskType::Service: HomeNav::GoToService(); break;
+        case TaskType::Service: open(go.service); break;
         case TaskType::BuyDish:
         case TaskType::OwnDish:
-            HomeNav::OpenShop();
+            open(go.shop);
             OpenPanelEvent("开启菜品商店界面");
             break;
         case TaskType::DecorationScore:
-            HomeNav::OpenRenovation(Room::OutDoor);
+            if (go.renovation) go.renovation(Room::OutDoor, {});
             OpenPanelEvent("开启装饰界面");
             break;
         case TaskType::UpgradeDish:
-            HomeNav::OpenMenu();
+        case TaskType::DishScore:  // the food score rises with dish levels, which the menu upgrades
+            open(go.menu);
             OpenPanelEvent("开启菜品界面");
             break;
         case TaskType::Level:
-            HomeNav::OpenLevel();
+            open(go.level);
             OpenPanelEvent("点击店铺等级");
             break;
         case TaskType::OwnStaff:
         case TaskType::UpgradeStaff:
         case TaskType::ServiceScore:
-            HomeNav::OpenStaff();
+            if (go.staff) go.staff({});
             OpenPanelEvent("开启员工界面");
             break;
-        case TaskType::DishScore: break;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "game/data/Enums.h"
+
 namespace game {
 
 struct TaskHooks {
@@ -22,6 +24,20 @@ struct TaskHooks {
     std::function<int()> dishScore;
     // The restaurant's level index, 0 for the first level (restaurant level).
     std::function<int()> restaurantLevel;
+
+    // Where a task's Go button leads: the screens and the hall as the home screen reaches them (home
+    // screen). Unset: that Go does nothing.
+    struct Destinations {
+        // The renovation screen on a room, or on one decoration when `decorationId` is given.
+        std::function<void(Room room, const std::string& decorationId)> renovation;
+        // The staff screen, on one member when `staffId` is given.
+        std::function<void(const std::string& staffId)> staff;
+        std::function<void()> shop;
+        std::function<void()> menu;
+        std::function<void()> level;
+        // The hall, with its view on the spot where service is needed.
+        std::function<void()> service;
+    } goTo;
 };
 
 }  // namespace game

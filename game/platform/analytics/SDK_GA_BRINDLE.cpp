@@ -141,11 +141,28 @@ void SDK_GA_BRINDLE::OnDestroy() {
     if (s_inst.get() == this) s_inst.Reset();
 }
 
-std::string SDK_GA_BRINDLE::SignedAddress(const std::string& endpoint, const std::string& query) const {
-    return serverUrl + endpoint + query + "&sign=" + MD5Manager::Inst().GetMD5Hash(key + query);
+SDK_GA_BRINDLE::Query& SDK_GA_BRINDLE::Query::Add(std::string name, std::string value) {
+    fields.emplace_back(std::move(name), std::move(value));
+    return *this;
 }
 
-void SDK_GA_BRINDLE::Send(const std::string& endpoint, const std::string& query, const std::string& label) {
+std::string SDK_GA_BRINDLE::Query::Raw() const {
+    std::string out;
+    for (const auto& [name, value] : fields) out += (out.empty() ? "" : "&") + name + "=" + value;
+    return out;
+}
+
+std::string SDK_GA_BRINDLE::Query::Encoded() const {
+    std::string out;
+    for (const auto& [name, value] : fields) out += (out.empty() ? "" : "&") + name + "=" + Http::Encode(value);
+    return out;
+}
+
+std::string SDK_GA_BRINDLE::SignedAddress(const std::string& endpoint, const Query& query) const {
+    return serverUrl + endpoint + query.Encoded() + "&sign=" + MD5Manager::Inst().GetMD5Hash(key + query.Raw());
+}
+
+void SDK_GA_BRINDLE::Send(const std::string& endpoint, const Query& query, const std::string& label) {
     std::string address = SignedAddress(endpoint, query);
     engine::Log::Error(label + address);
     if (serverUrl.empty()) {
@@ -184,14 +201,15 @@ void SDK_GA_BRINDLE::ReadChannel() {
     }
 }
 
-std::string SDK_GA_BRINDLE::RegisterQuery(const std::string& imei1, const std::string& imei2, const std::string& mac,
-                                          const std::string& oaid) const {
-    std::string q = "channel=" + Http::Encode(channel);
-    if (!imei1.empty()) q += "&imei1=" + Http::Encode(imei1);
-    if (!imei2.empty()) q += "&imei2=" + Http::Encode(imei2);
-    if (!mac.empty()) q += "&mac=" + Http::Encode(mac);
-    if (!oaid.empty()) q += "&oaid=" + Http::Encode(oaid);
-    return q + "&openid=" + Http::Encode(imeiID);
+SDK_GA_BRINDLE::Query SDK_GA_BRINDLE::RegisterQuery(const std::string& imei1, const std::string& imei2,
+                                                   const std::string& mac, const std::string& oaid) const {
+    Query q;
+    q.Add("channel", channel);
+    if (!imei1.empty()) q.Add("imei1", imei1);
+    if (!imei2.empty()) q.Add("imei2", imei2);
+    if (!mac.empty()) q.Add("mac", mac);
+    if (!oaid.empty()) q.Add("oaid", oaid);
+    return q.Add("openid", imeiID);
 }
 
 void SDK_GA_BRINDLE::OnRegister(const std::string& imei1, const std::string& imei2, const std::string& mac,
@@ -200,15 +218,15 @@ void SDK_GA_BRINDLE::OnRegister(const std::string& imei1, const std::string& ime
     Send(registerStr, RegisterQuery(imei1, imei2, mac, oaid), "斑鸠SDK-注册：");
 }
 
-void SDK_GA_BRINDLE::OnLogin() { Send(loginStr, "openid=" + Http::Encode(imeiID), "斑鸠SDK-登录："); }
+void SDK_GA_BRINDLE::OnLogin() { Send(loginStr, Query().Add("openid", imeiID), "斑鸠SDK-登录："); }
 
 void SDK_GA_BRINDLE::OnVideoReward(int type, const std::string& videoSlotID) {
-    Send(videoStr, fmt::format("openid={}&type={}&videoid={}", Http::Encode(imeiID), type, Http::Encode(videoSlotID)),
+    Send(videoStr, Query().Add("openid", imeiID).Add("type", std::to_string(type)).Add("videoid", videoSlotID),
          "斑鸠SDK-激励视频：");
 }
 
 void SDK_GA_BRINDLE::OnAdShow(EBRINDLE_AD_TYPE adType, const std::string& adID) {
-    Send(adStr, fmt::format("adid={}&openid={}&type={}", Http::Encode(adID), Http::Encode(imeiID), static_cast<int>(adType)),
+    Send(adStr, Query().Add("adid", adID).Add("openid", imeiID).Add("type", std::to_string(static_cast<int>(adType))),
          "斑鸠SDK-其他广告：");
 }
 
@@ -229,10 +247,11 @@ std::string_view SDK_GA_BRINDLE::EventText(int type) {
     }
 }
 
-std::string SDK_GA_BRINDLE::CustomQuery(int type, const std::vector<std::string>& objs) const {
-    std::string params;
-    for (size_t i = 0; i < objs.size(); ++i) params += fmt::format("&param{}={}", i + 1, Http::Encode(objs[i]));
-    return fmt::format("openid={}{}&type={}", Http::Encode(imeiID), params, type);
+SDK_GA_BRINDLE::Query SDK_GA_BRINDLE::CustomQuery(int type, const std::vector<std::string>& objs) const {
+    Query q;
+    q.Add("openid", imeiID);
+    for (size_t i = 0; i < objs.size(); ++i) q.Add(fmt::format("param{}", i + 1), objs[i]);
+    return q.Add("type", std::to_string(type));
 }
 
 void SDK_GA_BRINDLE::OnCustomEvent(int type, const std::vector<std::string>& objs) {

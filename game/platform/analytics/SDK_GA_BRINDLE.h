@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -65,19 +66,30 @@ public:
     // `action(retCode, age)`; not called when today's failures passed the limit or the reply is not ours.
     void VerifyID(const std::string& name, const std::string& id, std::function<void(int, int)> action);
 
-    // The query text of each endpoint (before signing); values are percent-encoded.
-    std::string RegisterQuery(const std::string& imei1, const std::string& imei2, const std::string& mac,
-                              const std::string& oaid) const;
-    std::string CustomQuery(int type, const std::vector<std::string>& objs) const;
-    // serverUrl + endpoint + query + "&sign=" + MD5(key + query).
-    std::string SignedAddress(const std::string& endpoint, const std::string& query) const;
+    // A request's fields in order. The platform signs the values as they are; they are percent-encoded only
+    // to travel in the address, so a value holding a space, '&' or '=' stays one value and its sign still holds.
+    struct Query {
+        std::vector<std::pair<std::string, std::string>> fields;
+        Query& Add(std::string name, std::string value);
+        // "name=value&name=value" with the values as they are: the text that is signed.
+        std::string Raw() const;
+        // The same with every value percent-encoded: the text that is sent.
+        std::string Encoded() const;
+    };
+
+    // The query of each endpoint.
+    Query RegisterQuery(const std::string& imei1, const std::string& imei2, const std::string& mac,
+                        const std::string& oaid) const;
+    Query CustomQuery(int type, const std::vector<std::string>& objs) const;
+    // serverUrl + endpoint + the encoded query + "&sign=" + MD5(key + the raw query).
+    std::string SignedAddress(const std::string& endpoint, const Query& query) const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    void Send(const std::string& endpoint, const std::string& query, const std::string& label);
+    void Send(const std::string& endpoint, const Query& query, const std::string& label);
     void SendVerify(const std::string& json, std::function<void(const std::string& body)> onReply);
     void ReadChannel();
     static inline engine::Ref<SDK_GA_BRINDLE> s_inst;

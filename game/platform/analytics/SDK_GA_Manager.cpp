@@ -77,6 +77,7 @@ void SDK_GA_Manager::OnUse(const std::string& itemId, int itemNumber) {
 }
 
 void SDK_GA_Manager::OnCustomEvent(Custom_Event actionId, const std::map<std::string, std::string>& parameters) {
+    if (parameters.empty()) return OnCustomEvent(actionId, std::vector<std::string>{});
     engine::Log::Info("analytics event " + std::string(CustomEventName(actionId)));
     ForEach("OnCustomEvent", [&](SDK_GA_Base& s) { s.OnCustomEvent(actionId, parameters); });
 }

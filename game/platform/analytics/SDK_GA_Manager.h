@@ -32,6 +32,8 @@ public:
     void OnMissionCompleted(const std::string& missionId);
     void OnMissionFailed(const std::string& missionId, const std::string& cause);
     void OnUse(const std::string& itemId, int itemNumber);
+    // The map form, for events with parameters. Every event of the catalogue without parameters travels in
+    // the list form, so an empty map is sent as an empty list.
     void OnCustomEvent(Custom_Event actionId, const std::map<std::string, std::string>& parameters);
     // The "empty list" form used by events without parameters.
     void OnCustomEvent(Custom_Event actionId, const std::vector<std::string>& parameters = {});

@@ -95,7 +95,11 @@ void PanelCertification::Clear() {
     if (endArt) endArt->SetActive(false);
 }
 
-void PanelCertification::SetCloseIconActive(bool bActive) { GetObject("Icon")->SetActive(bActive); }
+// The whole button follows the switch, so no unseen button lies over the result panel while it is off.
+void PanelCertification::SetCloseIconActive(bool bActive) {
+    GetObject("Close")->SetActive(bActive);
+    GetObject("Icon")->SetActive(bActive);
+}
 
 std::string PanelCertification::TipText(std::string_view tip) {
     if (LanguageManager::IsChinese()) return std::string(tip);

@@ -30,6 +30,7 @@ void VerifyGates::Install() {
             engine::Log::Error("PanelCertification could not be opened");
         UIManager::OpenUIWindow("PanelTip");
     };
+    h.agreementAccepted = [] { return PlayerInfo::Inst().HasAgreement(); };
     h.canPlayNow = [] { return CanPlayNow(); };
     h.blockMinor = [] { BlockMinor(); };
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/DataManager.h"
 #include "game/core/ScriptMain.h"
+#include "game/core/StartupHooks.h"
 #include "game/platform/analytics/SDK_GA_Manager.h"
 #include "game/screens/guide/Guide.h"
 #include "game/screens/guide/PanelGuide.h"
@@ -90,6 +91,11 @@ GuideMgr& GuideMgr::Inst() {
 }
 
 void GuideMgr::Reset() { Instance().reset(); }
+
+namespace {
+// The tutorial manager outlives a scene: a step begun in one game must not run on in the next.
+const bool kResetWithProcess = StartupHooks::AddProcessReset([] { GuideMgr::Reset(); });
+}  // namespace
 
 Guide* GuideMgr::model() const { return DataManager::HasModle("Guide") ? DataManager::GetModle<Guide>() : nullptr; }
 

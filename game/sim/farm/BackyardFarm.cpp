@@ -46,7 +46,10 @@ void BackyardFarm::Start() {
     }
 }
 
-Backyard* BackyardFarm::Room() const { return gameObject()->GetComponent<Backyard>(); }
+Backyard* BackyardFarm::Room() const {
+    if (!room_) room_ = gameObject()->GetComponent<Backyard>();
+    return room_.get();
+}
 
 bool BackyardFarm::IsUnlock() const {
     Backyard* room = Room();

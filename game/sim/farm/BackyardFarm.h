@@ -58,6 +58,8 @@ protected:
 
 private:
     Backyard* Room() const;
+    // Every plot asks each frame whether the yard is open: the room is looked up once, not cast for each time.
+    mutable engine::Ref<Backyard> room_;
     static inline engine::Ref<BackyardFarm> s_inst;
 };
 

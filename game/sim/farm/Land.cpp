@@ -23,6 +23,7 @@
 #include "game/sim/farm/Crop.h"
 #include "game/sim/staff/StaffHooks.h"
 #include "game/ui/PlaySound.h"
+#include "game/sim/rooms/TapTargets.h"
 #include "game/ui/feedback/EarnFx.h"
 
 namespace game {
@@ -81,10 +82,12 @@ void Land::Awake() {
         b->onClick.Add([self] {
             if (self) self->Btn_OnSeed();
         });
-    if (auto* b = reapButton.get())
+    if (auto* b = reapButton.get()) {
         b->onClick.Add([self] {
             if (self) self->OnReap();
         });
+        TapTargets::Mark(b->gameObject(), TapTargets::kArea);
+    }
 }
 
 void Land::OnInit(int index, BackyardFarm* owner) {

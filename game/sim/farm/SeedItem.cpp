@@ -1,10 +1,9 @@
 // A seed store offer.
 #include "game/sim/farm/SeedItem.h"
 
-#include <cstdio>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateContext.h"
+#include "game/data/DataTool.h"
 #include "game/data/LanguageManager.h"
 #include "game/economy/PlayerInfo.h"
 #include "game/economy/TextFormat.h"
@@ -12,6 +11,7 @@
 #include "game/sim/SimHooks.h"
 #include "game/ui/feedback/Tips.h"
 #include "game/sim/farm/CropHindle.h"
+#include "game/sim/farm/Land.h"
 #include "game/sim/farm/PanelSeedStore.h"
 
 namespace game {
@@ -37,9 +37,8 @@ void SeedItem::Awake() {
 }
 
 std::string SeedItem::RipeText(int seconds) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
-    return buf;
+    // The growth bar's form: a crop of twelve hours reads "12:00:00", not "720:00".
+    return Land::SpanText(engine::TimeSpan::FromSeconds(seconds));
 }
 
 void SeedItem::OnShow(CropHindle* crop, int state, int i) {
@@ -53,8 +52,9 @@ void SeedItem::OnShow(CropHindle* crop, int state, int i) {
         im->SetNativeSize();
     }
     if (ripeText) ripeText->setText(FormatText(LanguageManager::GetLanguage("szzq"), {RipeText(d.ripeTime)}));
-    if (worthText) worthText->setText(FormatText(LanguageManager::GetLanguage("jiazhi"), {std::to_string(d.award)}));
-    if (soldText) soldText->setText(std::to_string(d.sold));
+    // Prices in the wallet's short form (1.5K, 1.5万), as the home screen shows the balance they come out of.
+    if (worthText) worthText->setText(FormatText(LanguageManager::GetLanguage("jiazhi"), {DataTool::FormatCurrency(d.award, 2)}));
+    if (soldText) soldText->setText(DataTool::FormatCurrency(d.sold, 2));
     ShowState(state);
 }
 

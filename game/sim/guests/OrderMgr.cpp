@@ -111,6 +111,13 @@ Table* OrderMgr::GetTable(Table::State s) const {
     return nullptr;
 }
 
+Table* OrderMgr::GetLongestWaiting(Table::State s) const {
+    Table* best = nullptr;
+    for (auto& t : tables)
+        if (t && t->IsUnlock() && t->state == s && (!best || t->stateSince < best->stateSince)) best = t.get();
+    return best;
+}
+
 TableWait* OrderMgr::GetWaitTable(TableWait::State s) const {
     for (auto& t : waitTables)
         if (t && t->IsUnlock() && t->state == s) return t.get();

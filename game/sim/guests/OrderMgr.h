@@ -31,6 +31,9 @@ public:
     void InitGuest(int num);
     void UnSpawnGuest(GuestGroup* group);
     Table* GetTable(Table::State s) const;
+    // The bought table in state `s` that has been in it longest (ties in hall order); none if there is none.
+    // Staff take their tables this way: the first in hall order would starve the last tables of a full hall.
+    Table* GetLongestWaiting(Table::State s) const;
     TableWait* GetWaitTable(TableWait::State s) const;
     void UpdateFullTip();
     void OnEmpty();

@@ -9,6 +9,7 @@
 #include "game/sim/farm/BackyardFarm.h"
 #include "game/ui/feedback/Tips.h"
 #include "game/sim/rooms/RoomMgr.h"
+#include "game/sim/rooms/TapTargets.h"
 
 namespace game {
 
@@ -126,6 +127,7 @@ void Kitchen::Read(const engine::Json& f, engine::TemplateContext& ctx) {
 }
 
 void Kitchen::Start() {
+    TapTargets::Mark(chef.get(), TapTargets::kBubble);
     WireButton("EnterHouse", [this] { EnterHouse(); });
     WireButton("EnterBackYard", [this] { EnterBackYard(); });
 }

@@ -14,6 +14,7 @@
 #include "game/sim/paths/PathHouseMgr.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/Timer.h"
+#include "game/sim/rooms/TapTargets.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ void Rubbish::Init() {
     isInit = true;
     button = gameObject()->GetComponent<engine::Button>();
     if (!button) button = gameObject()->AddComponent<engine::Button>();
+    TapTargets::Mark(gameObject(), TapTargets::kRubbish);
     engine::Ref<Rubbish> self(this);
     button->onClick.Add([self] {
         if (self) self->Btn_Click();

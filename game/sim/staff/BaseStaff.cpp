@@ -21,6 +21,7 @@
 #include "game/sim/rooms/BaseRoom.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
+#include "game/sim/rooms/TapTargets.h"
 
 namespace game {
 
@@ -49,7 +50,10 @@ void BaseStaff::Read(const engine::Json& fields, engine::TemplateContext& ctx) {
 
 void BaseStaff::Awake() {
     if (!mover) mover = gameObject()->GetComponent<Mover>();
-    if (raycaster) raycaster->raycastTarget = false;
+    if (raycaster) {
+        raycaster->raycastTarget = false;
+        raycaster->raycastPriority = TapTargets::kPerson;
+    }
     // A tap on a slacking member; no press tint, the member is not a button to look at.
     engine::Button* button = gameObject()->GetComponent<engine::Button>();
     if (!button) button = gameObject()->AddComponent<engine::Button>();

@@ -17,7 +17,7 @@ void Cashier::OnWork() {
         return;
     }
     if (OrderMgr* orders = OrderMgr::Inst())
-        if (Table* t = orders->GetTable(Table::State::Account)) return Work(t);
+        if (Table* t = orders->GetLongestWaiting(Table::State::Account)) return Work(t);
     if (state != State::Idle) BackInit(State::Idle);
 }
 

@@ -19,9 +19,9 @@ void Waiter::OnWork() {
     }
     OrderMgr* orders = OrderMgr::Inst();
     if (orders) {
-        if (Table* t = orders->GetTable(Table::State::Clean)) return Work(CleanTable, t);
-        if (Table* t = orders->GetTable(Table::State::MealFood)) return Work(BringFood, t);
-        if (Table* t = orders->GetTable(Table::State::Order)) return Work(TakeOrder, t);
+        if (Table* t = orders->GetLongestWaiting(Table::State::Clean)) return Work(CleanTable, t);
+        if (Table* t = orders->GetLongestWaiting(Table::State::MealFood)) return Work(BringFood, t);
+        if (Table* t = orders->GetLongestWaiting(Table::State::Order)) return Work(TakeOrder, t);
     }
     if (state != State::Idle) BackInit(State::Idle);
 }

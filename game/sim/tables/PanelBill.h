@@ -14,6 +14,8 @@ class GuestOrder;
 
 class PanelBill : public UIWindowBase {
 public:
+    // A second bill tapped while one is shown replaces it.
+    PanelBill() { oneOfAKind = true; }
     void OnInit() override;
     void ShowBill(Table* table, const GuestOrder* order);
     // What the bill shows, for the QA console and tests.

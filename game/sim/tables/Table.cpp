@@ -20,6 +20,7 @@
 #include "game/sim/tables/BaseTable.h"
 #include "game/sim/tables/PanelBill.h"
 #include "game/ui/UIManager.h"
+#include "game/sim/rooms/TapTargets.h"
 
 namespace game {
 
@@ -58,6 +59,7 @@ void Table::Awake() {
         if (auto* b = stateObjs[2]->GetComponentInChildren<engine::Button>(true)) b->onClick.Add([this] { Btn_Account(); });
     if (stateObjs.size() > 3 && stateObjs[3])
         if (auto* b = stateObjs[3]->GetComponentInChildren<engine::Button>(true)) b->onClick.Add([this] { Btn_Clean(); });
+    for (size_t i = 2; i < stateObjs.size() && i < 4; ++i) TapTargets::Mark(stateObjs[i].get(), TapTargets::kBubble);
     SetState(State::Empty);
     if (foodIcon) foodIcon->gameObject()->SetActive(false);
     if (eatObj) eatObj->SetActive(false);
@@ -94,6 +96,7 @@ void Table::GuestSit(GuestGroup* group, Guest* guest1) {
 
 void Table::SetState(State s) {
     state = s;
+    stateSince = engine::Time::time();
     int shown = -1;
     switch (s) {
         case State::Order: shown = 0; break;

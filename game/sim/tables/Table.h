@@ -38,6 +38,8 @@ public:
     float timer = 0;
     std::shared_ptr<GuestOrder> order;
     float eatBaseTime = 5;
+    // Game time at which the table entered its current state: staff serve the table that has waited longest.
+    double stateSince = 0;
 
     bool IsUnlock() const;
     std::string TableName() const;

@@ -22,6 +22,7 @@
 #include "game/sim/visitors/PanelCaishen.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
+#include "game/sim/rooms/TapTargets.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ void Caishen::Awake() {
     button->onClick.Add([self] {
         if (self) self->Btn_Click();
     });
+    TapTargets::Mark(gameObject(), TapTargets::kPerson);
 }
 
 bool Caishen::IsShow() const { return gameObject()->activeSelf(); }

@@ -73,8 +73,16 @@ void Checker::OnCheck() {
     auto& startGuide = StaffHooks::Get().startGuide;
     if (!GuidePassed(kGuideId) && startGuide) {
         mover->IsMove(false);
-        startGuide(kGuideId);
+        StartRoutine(StartGuideWhenClear());
     }
+}
+
+// The tutorial's screen covers every window: started over the recipe shop or the renovation screen it would
+// leave their Quit buttons out of reach and point at a hall the window hides. He waits, standing, until the
+// home screen is the only window up, as the rubbish tutorial does.
+engine::Routine Checker::StartGuideWhenClear() {
+    co_await engine::Until([] { return UIManager::ShowUICount() <= 1; });
+    if (auto& startGuide = StaffHooks::Get().startGuide) startGuide(kGuideId);
 }
 
 engine::Routine Checker::Inspect() {

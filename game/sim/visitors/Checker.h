@@ -36,6 +36,7 @@ protected:
 private:
     engine::Routine OwnSorting();
     engine::Routine Inspect();
+    engine::Routine StartGuideWhenClear();
     void SetAnims(const char* flag, bool on);
     void Leave();
 };

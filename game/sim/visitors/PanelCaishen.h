@@ -12,6 +12,8 @@ class Caishen;
 
 class PanelCaishen : public UIWindowBase {
 public:
+    // Every tap on the god of wealth opens this again: the one window comes back to the top.
+    PanelCaishen() { oneOfAKind = true; }
     static constexpr float kClickGap = 0.2f;
     // Chance that a tap pays coins rather than one meal ticket.
     static constexpr float kCoinChance = 0.95f;

@@ -9,6 +9,8 @@ namespace game {
 
 class PanelTicket : public UIWindowBase {
 public:
+    // The inspector's next fine replaces the one still shown: an idle player finds one fine, not a pile.
+    PanelTicket() { oneOfAKind = true; }
     engine::Ref<engine::Text> dateText;
     engine::Ref<engine::Text> tickect;
     int cost = 0;

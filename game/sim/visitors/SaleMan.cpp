@@ -12,6 +12,7 @@
 #include "game/sim/staff/StaffHooks.h"
 #include "game/sim/visitors/BackyardVisitors.h"
 #include "game/sim/visitors/FarmAccess.h"
+#include "game/sim/rooms/TapTargets.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ void SaleMan::Awake() {
     button->onClick.Add([self] {
         if (self) self->OnClick();
     });
+    TapTargets::Mark(gameObject(), TapTargets::kPerson);
 }
 
 bool SaleMan::IsShow() const { return gameObject()->activeSelf(); }

@@ -15,6 +15,7 @@
 #include "game/sim/visitors/BackyardVisitors.h"
 #include "game/sim/visitors/FarmAccess.h"
 #include "game/ui/Timer.h"
+#include "game/sim/rooms/TapTargets.h"
 
 namespace game {
 
@@ -61,6 +62,7 @@ void Thief::Awake() {
     button->onClick.Add([self] {
         if (self) self->Btn_Click();
     });
+    TapTargets::Mark(gameObject(), TapTargets::kPerson);
 }
 
 bool Thief::IsShow() const { return gameObject()->activeSelf(); }
@@ -68,6 +70,7 @@ bool Thief::IsShow() const { return gameObject()->activeSelf(); }
 void Thief::OnShow() {
     if (spawnPoint) rect().SetWorldPosition(spawnPoint->rect().WorldPosition());
     showTimer = 0;
+    ++visit_;
     state = State::Going;
     speed = kSneakSpeed;
     gameObject()->SetActive(true);
@@ -126,7 +129,20 @@ void Thief::FixedUpdate() {
 void Thief::Btn_Click() {
     if (!IsCouldRun()) return;
     if (finger) finger->SetActive(false);
+    if (state == State::Stealing) {
+        // Caught in the act: the theft stops here (its timer finds the visit over) and he leaves the plot.
+        StopAllRoutines();
+        engine::KillTweens(&rect());
+        ++visit_;
+        StepOutOfPlot();
+    }
     RunAway(true);
+}
+
+void Thief::StepOutOfPlot() {
+    if (parent && gameObject()->parent() != parent.get()) gameObject()->SetParent(parent.get());
+    rect().anchoredPosition = lastPos;
+    rect().localScale = {rect().localScale.x < 0 ? -1.0f : 1.0f, 1, 1};
 }
 
 void Thief::RunAway(bool run) {
@@ -174,9 +190,11 @@ engine::Routine Thief::StealSequence(engine::Ref<engine::GameObject> land) {
     stealDone_ = false;
     engine::Ref<engine::GameObject> plot = land;
     engine::Ref<Thief> self(this);
-    Timer::DelayCallBack(kStealTime, [plot, self] {
+    const int visit = visit_;
+    Timer::DelayCallBack(kStealTime, [plot, self, visit] {
+        if (!self || self->visit_ != visit) return;  // chased off meanwhile (or gone with the scene)
         if (FarmAccess* farm = Farm(); farm && plot) farm->OnSteal(plot.get());
-        if (self) self->stealDone_ = true;
+        self->stealDone_ = true;
     });
     co_await engine::Until([this] { return stealDone_; });
     engine::DOScale(rect(), 0.0f, kPop).SetEase(engine::Ease::OutSine);

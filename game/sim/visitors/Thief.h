@@ -32,7 +32,9 @@ public:
     State state = State::Going;
     engine::Vec3 lastPos;
 
-    bool IsCouldRun() const { return IsShow() && state == State::Going; }
+    // A tap chases him whenever he is seen at work: sneaking, or in the middle of a theft (which it stops
+    // if the crop is not yet gone). Running off already, he takes no more taps.
+    bool IsCouldRun() const { return IsShow() && state != State::Runing; }
     bool IsShow() const;
     void OnShow();
     void Btn_Click();
@@ -49,7 +51,11 @@ private:
     void RunAway(bool run);
     void Steal();
     engine::Routine StealSequence(engine::Ref<engine::GameObject> land);
+    // Back from the plot's layer to where the theft began, at full size.
+    void StepOutOfPlot();
     bool stealDone_ = false;
+    // Counts the visits, so a theft's timer left over from a chased visit takes nothing.
+    int visit_ = 0;
 };
 
 }  // namespace game

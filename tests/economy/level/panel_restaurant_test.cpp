@@ -21,6 +21,7 @@ using game::EconomyRedPoint;
 class LevelUpTest : public lktest::ShellGameTest {
 protected:
     void SetUp() override {
+        saved = EconomyHooks::Get();
         ShellGameTest::SetUp();
         EconomyHooks& h = EconomyHooks::Get();
         h.startGuide = [this](const std::string& id, int index) { guides.push_back(id + " " + std::to_string(index)); };
@@ -32,7 +33,8 @@ protected:
             row.facilityScore = row.serveScore = row.foodScore = 0;
     }
     void TearDown() override {
-        EconomyHooks::Get() = EconomyHooks{};
+        // Back as found: a cleared set would lose the hooks other parts set once per process.
+        EconomyHooks::Get() = saved;
         ShellGameTest::TearDown();
     }
     void LevelUp(game::PanelRestaurant* panel) {
@@ -41,6 +43,7 @@ protected:
         panel->Btn_Upgrade();  // a second press while the effect plays is ignored
         game->StepSeconds(1.2);
     }
+    EconomyHooks saved;
     std::vector<std::string> guides;
     std::vector<int> homeLevels, redDots;
     int backyard = 0;

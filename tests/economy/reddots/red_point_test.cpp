@@ -21,10 +21,15 @@ namespace {
 
 class RedPointTest : public lktest::ShellGameTest {
 protected:
+    void SetUp() override {
+        saved = RedPointHooks::Get();
+        lktest::ShellGameTest::SetUp();
+    }
     void TearDown() override {
-        RedPointHooks::Get() = RedPointHooks{};
+        RedPointHooks::Get() = saved;
         lktest::ShellGameTest::TearDown();
     }
+    RedPointHooks saved;
     RedPointMgr* Marker(RP kind) { return RedPointMgr::redPoints()[kind].get(); }
 };
 

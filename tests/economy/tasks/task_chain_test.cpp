@@ -26,15 +26,17 @@ namespace {
 class TaskChainTest : public lktest::ShellGameTest {
 protected:
     void SetUp() override {
+        saved = TaskHooks::Get();
         lktest::ShellGameTest::SetUp();
         tasks = DataManager::GetModle<D_Task>();
         tasks->taskIndex.SetData(0);
         tasks->completeNum.SetData(0);
     }
     void TearDown() override {
-        TaskHooks::Get() = TaskHooks{};
+        TaskHooks::Get() = saved;
         lktest::ShellGameTest::TearDown();
     }
+    TaskHooks saved;
     void Chain(std::vector<TaskData> records) { tasks->SetRecords(records); }
     static TaskData Row(TaskType type, const char* target) { return TaskData{1, "t", type, target, Currency::Coin, 5}; }
     D_Task* tasks = nullptr;

@@ -39,10 +39,10 @@ protected:
 };
 
 TEST_F(BrindleTest, QueriesAreSignedWithTheKeyAndSentToTheirEndpoints) {
-    EXPECT_EQ(b->CustomQuery(9003, {}), "openid=dev42&type=9003");
-    EXPECT_EQ(b->CustomQuery(8001, {"5", "a"}), "openid=dev42&param1=5&param2=a&type=8001");
-    EXPECT_EQ(b->CustomQuery(8001, {"a&type=1"}), "openid=dev42&param1=a%26type%3D1&type=8001");  // stays one value
-    EXPECT_EQ(b->RegisterQuery("i1", "", "", "o9"), "channel=1000&imei1=i1&oaid=o9&openid=dev42");
+    EXPECT_EQ(b->CustomQuery(9003, {}).Raw(), "openid=dev42&type=9003");
+    EXPECT_EQ(b->CustomQuery(8001, {"5", "a"}).Raw(), "openid=dev42&param1=5&param2=a&type=8001");
+    EXPECT_EQ(b->CustomQuery(8001, {"a&type=1"}).Encoded(), "openid=dev42&param1=a%26type%3D1&type=8001");  // stays one value
+    EXPECT_EQ(b->RegisterQuery("i1", "", "", "o9").Raw(), "channel=1000&imei1=i1&oaid=o9&openid=dev42");
     EXPECT_TRUE(SDK_GA_BRINDLE::MD5Manager::Inst().VerifyMD5Hash("abc", "900150983CD24FB0D6963F7D28E17F72"));
     EXPECT_FALSE(SDK_GA_BRINDLE::MD5Manager::Inst().VerifyMD5Hash("abd", "900150983cd24fb0d6963f7d28e17f72"));
 
@@ -70,6 +70,58 @@ TEST_F(BrindleTest, QueriesAreSignedWithTheKeyAndSentToTheirEndpoints) {
     EXPECT_TRUE(log.Contains("斑鸠自定义事件type异常：4242"));
     EXPECT_TRUE(log.Contains("brindleSDK返回---code:0 message:ok"));
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(kSignKey), std::string::npos) << line.text;
+}
+
+// The platform's server decodes each value of the address and checks the sign over the values as they
+// are: values that are not safe in an address travel encoded and still pass that check.
+TEST_F(BrindleTest, TheSignCoversTheValuesAsTheyAreAndTheAddressCarriesThemEncoded) {
+    auto decode = [](std::string_view s) {
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '%' && i + 2 < s.size()) {
+                out += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+                i += 2;
+            } else {
+                out += s[i] == '+' ? ' ' : s[i];
+            }
+        }
+        return out;
+    };
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "{}"}; });
+    b->serverUrl = server.base() + "/";
+    b->imeiID = "dev 42";
+    const std::string odd = "a b&c=d";
+    b->OnCustomEvent(8001, {odd, "5"});
+    b->OnVideoReward(3, odd);
+    b->OnAdShow(EBRINDLE_AD_TYPE::Banner, odd);
+    b->OnRegister("", "", odd, "");
+    Settle();
+    auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 4u);
+    const char* raw[] = {"openid=dev 42&param1=a b&c=d&param2=5&type=8001", "openid=dev 42&type=3&videoid=a b&c=d",
+                         "adid=a b&c=d&openid=dev 42&type=2", "channel=desktop&mac=a b&c=d&openid=dev 42"};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(seen[i].target);
+        std::string_view target = seen[i].target;
+        target = target.substr(target.find('?') + 1);
+        size_t at = target.rfind("&sign=");
+        ASSERT_NE(at, std::string::npos);
+        std::string_view query = target.substr(0, at), sign = target.substr(at + 6);
+        // Every field is one name=value pair: nothing of a value leaks into the address's structure.
+        std::string rebuilt;
+        size_t fields = 0;
+        for (size_t from = 0; from <= query.size(); ++fields) {
+            size_t end = std::min(query.find('&', from), query.size());
+            std::string_view field = query.substr(from, end - from);
+            size_t eq = field.find('=');
+            ASSERT_NE(eq, std::string_view::npos);
+            EXPECT_EQ(field.find(' '), std::string_view::npos);
+            rebuilt += (rebuilt.empty() ? "" : "&") + std::string(field.substr(0, eq + 1)) + decode(field.substr(eq + 1));
+            from = end + 1;
+        }
+        EXPECT_EQ(rebuilt, raw[i]);
+        EXPECT_EQ(sign, engine::Md5::Hex(std::string(kSignKey) + raw[i]));
+    }
 }
 
 TEST_F(BrindleTest, TheHostCallsTheOperationsByName) {

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/platform/Http.h"
 #include "engine/ui/InputField.h"
 #include "game/core/ScriptMain.h"
@@ -164,6 +166,40 @@ TEST_F(CertificationWindowTest, TheSkipSwitchShowsTheCloseIconAndLetsAnyoneIn) {
     EXPECT_TRUE(VerifyGates::CanPlayNow());
     SDK_CP_Manager::Inst().SetBVerifySkipOn(false);
     EXPECT_FALSE(VerifyGates::CanPlayNow());
+}
+
+// A skip switch that arrives while the result that ends the game shows (the day's checks used up) still
+// offers Close, on top of the result, and a tap on it lets the player in.
+TEST_F(CertificationWindowTest, TheSkipSwitchKeepsCloseUsableOverTheLimitResult) {
+    Boot(false);
+    Cert* w = Window();
+    ASSERT_NE(w, nullptr);
+    UIManager::CloseUIWindow("PanelTip", false);  // the notice beside the check, read and put away
+    w->ShowTips(Cert::kTipLimit, 100);
+    engine::GameObject* close = w->GetObject("Close");
+    EXPECT_FALSE(close->activeInHierarchy());
+    SDK_CP_Manager::Inst().SetBVerifySkipOn(true);
+    game->Step();
+    ASSERT_TRUE(close->activeInHierarchy());
+    EXPECT_TRUE(w->GetObject("Icon")->activeInHierarchy());
+    // A player's tap at the button's centre lands on it, not on the result panel.
+    engine::Rect r = close->rect().WorldRect();
+    engine::GameObject* root = nullptr;
+    for (engine::GameObject* g = close; g; g = g->parent())
+        if (g->GetComponent<engine::Canvas>()) root = g;
+    engine::Vec2 origin = root ? root->rect().WorldRect().min() : engine::Vec2{};
+    engine::Vec2 at{r.x - origin.x + r.width / 2, r.y - origin.y + r.height / 2};
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::GameObject* hit = events->RaycastTop(at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == close || hit->IsChildOf(close)) << hit->name();
+    events->PointerDown(0, at);
+    game->Step();
+    events->PointerUp(0, at);
+    game->Step(2);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(SPrefStore::GetInt(PrefKeys::bVerifyStr, 0), 1);
+    EXPECT_TRUE(Started());
 }
 
 TEST_F(CertificationWindowTest, AMinorOutsideTheHourIsBlockedAndConfirmingEndsTheGame) {

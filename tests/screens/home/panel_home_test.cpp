@@ -2,6 +2,7 @@
 // bubble's clock and the "mm:ss" countdown form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,12 +45,13 @@ namespace {
 class PanelHomeTest : public lktest::ShellGameTest {
 protected:
     void SetUp() override {
+        saved = HomeHooks::Get();
         lktest::ShellGameTest::SetUp();
         home = UIManager::GetUI<PanelHome>();
         ASSERT_NE(home, nullptr);
     }
     void TearDown() override {
-        HomeHooks::Get() = HomeHooks{};
+        HomeHooks::Get() = saved;
         SimHooks::Get().guideStep = savedGuideStep;
         lktest::ShellGameTest::TearDown();
     }
@@ -64,6 +66,7 @@ protected:
     }
     bool AwardShown() { return home->GetObject("Award")->activeSelf(); }
     PanelHome* home = nullptr;
+    HomeHooks saved;
     std::function<int(const std::string&)> savedGuideStep = SimHooks::Get().guideStep;
     int awardIndex = -1;
     engine::DateTime target = engine::DateTime::MaxValue();
@@ -201,6 +204,49 @@ TEST_F(PanelHomeEventsTest, EntryButtonsReportWhichPanelTheyOpen) {
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].first, Custom_Event::Open_Panel);
         EXPECT_EQ(seen[0].second, (std::map<std::string, std::string>{{c.key, "icon"}}));
+    }
+}
+
+// Every kind of task leads somewhere: its Go button opens the screen where that task is done.
+TEST_F(PanelHomeEventsTest, EveryTaskKindsGoOpensItsScreen) {
+    struct Case {
+        TaskType type;
+        const char* target;
+        const char* window;  // nullptr: the hall is shown instead of a window
+    } cases[] = {
+        {TaskType::UnlockDecoration, "hall_wall_2", "PanelRenovation"}, {TaskType::UnlockStaff, "fwy_ll", "PanelStaff"},
+        {TaskType::Service, "3", nullptr},                              {TaskType::BuyDish, "2", "PanelShop"},
+        {TaskType::DecorationScore, "90", "PanelRenovation"},           {TaskType::UpgradeDish, "2", "PanelMenu"},
+        {TaskType::OwnStaff, "3", "PanelStaff"},                        {TaskType::Level, "9", "PanelRestaurant"},
+        {TaskType::OwnDish, "99", "PanelShop"},                         {TaskType::UpgradeStaff, "2", "PanelStaff"},
+        {TaskType::ServiceScore, "900", "PanelStaff"},                  {TaskType::DishScore, "6000", "PanelMenu"},
+    };
+    auto shownWindows = [] {
+        std::vector<std::string> shown;
+        for (auto& [window, list] : UIManager::showUIs)
+            if (!list.empty()) shown.push_back(window);
+        return shown;
+    };
+    const std::vector<std::string> before = shownWindows();
+    D_Task* tasks = DataManager::GetModle<D_Task>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        tasks->SetRecords({TaskData{7, "t", c.type, c.target, Currency::Coin, 4}});
+        tasks->taskIndex.SetData(0);
+        tasks->completeNum.SetData(0);
+        ASSERT_FALSE(tasks->CurTask().IsComplete());
+        home->panelTask->GetButton("Go")->onClick.Invoke();
+        game->Step();
+        std::vector<std::string> shown;
+        for (const std::string& window : shownWindows())
+            if (std::find(before.begin(), before.end(), window) == before.end()) shown.push_back(window);
+        if (c.window) {
+            EXPECT_EQ(shown, std::vector<std::string>{c.window});
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+        for (const std::string& window : shown) UIManager::CloseUIWindow(window, false);
+        game->Step();
     }
 }
 

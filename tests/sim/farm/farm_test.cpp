@@ -46,7 +46,7 @@ TEST(FarmRules, TimeTextsOfTheGrowthBarAndTheStore) {
     EXPECT_EQ(Land::SpanText(TimeSpan::FromSeconds(-3)), "00:00");
     EXPECT_EQ(Land::SpanText(TimeSpan::FromSeconds(10400)), "2:53:20");
     EXPECT_EQ(SeedItem::RipeText(300), "05:00");
-    EXPECT_EQ(SeedItem::RipeText(43200), "720:00");
+    EXPECT_EQ(SeedItem::RipeText(43200), "12:00:00");  // hours shown, as on the growth bar
 }
 
 TEST(FarmRules, ThePopUpStaysInsideTheScreen) {
@@ -252,6 +252,22 @@ TEST_F(SeedStoreTest, TooFewCoinsShowsTheTipAndChangesNothing) {
     const std::vector<std::string> tips = TipTexts();
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), LanguageManager::GetLanguage("jbbg"));
+}
+
+TEST_F(SeedStoreTest, PricesAndWorthUseTheWalletsShortForm) {
+    PanelSeedStore* store = OpenStore({0, 1, 2, 3, 0, 1});
+    ASSERT_NE(store, nullptr);
+    SeedItem* item = store->seedItems[0].get();
+    CropHindle* crop = crops->Get(0);
+    crop->data.sold = 15000;
+    crop->data.award = 250;
+    item->OnShow(crop, 0, 0);
+    // The store runs in Chinese here: ten thousand is one 万.
+    EXPECT_EQ(item->soldText->text(), "1.5万");
+    EXPECT_NE(item->worthText->text().find("250"), std::string::npos);
+    crop->data.award = 1234567;
+    item->OnShow(crop, 0, 0);
+    EXPECT_NE(item->worthText->text().find("123.5万"), std::string::npos) << item->worthText->text();
 }
 
 TEST_F(SeedStoreTest, TheSameCropOfferedTwiceIsBoughtSeparatelyAndTheSellerLeavesWhenAllIsSold) {

@@ -357,12 +357,17 @@ TEST(AtlasBuild, PageGroupsFollowWhatShowsTogether) {
         {"mg_maze_entrance", "out_1"},
         {"mg_maze_wall", "minigames"},
         {"cloth_fwy_al_1_walk_2", "cloth_fwy_al_1"},
-        {"cloth_fwy_al_1", "cloth_fwy_al_1"},
+        {"cloth_fwy_al_1", "cloth_icons"},  // the full picture shows in windows, with the icons
         {"cloth_fwy_dz_2_icon", "cloth_icons"},
         {"guest_auntie_eatD_0", "guests"},
         {"thief_walk_1", "visitors"},
         {"crop_3_life_2", "yard"},
         {"street_roof", "street"},
+        {"hall_rug", "hall_1"},            // the rooms' fixed props show with the first looks
+        {"kitchen_prepTable", "kitchen_1"},
+        {"street_lion", "street"},
+        {"yard_well", "yard"},
+        {"win_receipt", "win"},            // window pictures stay off the launch screen's page
         {"newthing_7", "newthing"},
     };
     for (const auto& [name, group] : cases) EXPECT_EQ(PageGroupOf(name), group) << name;

@@ -15,6 +15,8 @@
 #include "NameRules.h"
 #include "RoomArt.h"
 #include "RoomPieces.h"
+#include "RoomProps.h"
+#include "WindowArt.h"
 #include "UiArt.h"
 
 namespace {
@@ -60,6 +62,8 @@ void ArtRecipes::Build(SpriteCatalog& c, const GameData& defaults, const GameDat
 
     RoomArt::Add(c);
     RoomPieces::Add(c);
+    RoomProps::Add(c);
+    WindowArt::Add(c);
     UiArt::Add(c);
     FixedArt::Add(c, tiers, types);
     MiniGameArt::Add(c);

@@ -1,4 +1,4 @@
-// Looks and poses per character kind and animation; frames are the chibi figure in 80 x 112 cells.
+// Looks and poses per character kind and animation; frames are the chibi figure in 98 x 138 cells.
 #include "CharacterArt.h"
 
 #include <cmath>

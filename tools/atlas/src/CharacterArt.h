@@ -8,7 +8,7 @@
 
 class CharacterArt {
 public:
-    static constexpr int kFrameW = 80, kFrameH = 112;  // 0.8 x the design space
+    static constexpr int kFrameW = 98, kFrameH = 138;  // 0.98 x the design space: readable at half size
 
     static Look GuestLook(const std::string& res);
     static Look StaffLook(const std::string& staffId, int typeIcon, int outfit);

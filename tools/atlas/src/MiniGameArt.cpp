@@ -48,16 +48,6 @@ void Bunting(Painter& p, double y0, double sag, int flags) {
     }
 }
 
-// A wooden bar of the maze tray: dark edge, lighter top and a shine line.
-void WoodBar(Painter& p, double x, double y, double w, double h, double r) {
-    p.RoundRect(x, y + 2, w, h - 2, r);
-    p.Shape(Palette::DarkWood.Darker(0.15));
-    p.RoundRect(x, y, w, h - 4, r);
-    p.Shape(Palette::Wood);
-    p.RoundRect(x + r * 0.6, y + 3, w - r * 1.2, 3, 1.5);
-    p.Fill(Color{1, 1, 1, 0.35});
-}
-
 // An arrow pointing up with a soft glow around it: the "pull this way" hint.
 void PullArrow(Painter& p, double cx, double top, double len) {
     cairo_t* cr = p.Cr();
@@ -323,16 +313,53 @@ void MiniGameArt::Add(SpriteCatalog& c) {
             p.Stroke(Palette::Teal.Darker(0.35), 4);
         }
     }), 0.375));
-    // The tray the maze sits in: a wooden frame round a smooth felt floor (nine-sliced to the strip's size).
+    // The tray the maze sits in: a thick wooden frame, lit from the top left, round a felt floor that lies
+    // lower (its shade falls along the top and left inside the frame). Tiled to the strip's size.
     c.Add(Mg("mg_maze_floor", 128, 128, [](Painter& p) {
-        p.RoundRect(2, 2, 124, 124, 22);
-        p.Shape(Palette::DarkWood, 1.2);
-        p.RoundRect(10, 10, 108, 108, 16);
-        p.Fill(Palette::Wood);
-        p.RoundRect(22, 22, 84, 84, 8);
-        p.ShapeV(Palette::Green.Lighter(0.35), Palette::Green.Lighter(0.25), 22, 106, 0.8);
+        p.RoundRect(2, 4, 124, 122, 22);
+        p.Shape(Palette::DarkWood.Darker(0.2), 1.2);
+        p.RoundRect(2, 2, 124, 118, 22);
+        p.Shape(Palette::Wood, 1.2);
+        p.RoundRect(6, 5, 116, 8, 4);
+        p.Fill(Palette::LightWood.WithAlpha(0.8));
+        p.RoundRect(20, 20, 88, 88, 8);
+        p.Fill(Palette::DarkWood.Darker(0.1));
+        p.Rect(24, 24, 84, 84);
+        p.Fill(Palette::Green.Darker(0.12));
+        p.Rect(29, 29, 79, 79);
+        p.Fill(Palette::Green.Lighter(0.2));
+        // The felt's weave: small diamonds every 20 px in the repeating middle (34..94), so the tray shown
+        // "Tiled" keeps a texture at any size.
+        for (double y = 44; y < 100; y += 20)
+            for (double x = 44; x < 100; x += 20) {
+                p.Poly({{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}});
+                p.Fill(Palette::Green.Lighter(0.08));
+            }
+        for (double x : {11.0, 117.0})
+            for (double y : {11.0, 111.0}) {
+                p.Circle(x, y, 4);
+                p.Shape(Palette::Gold, 0.5);
+            }
     }, {34, 34, 34, 34}));
-    c.Add(Mg("mg_maze_wall", 40, 40, [](Painter& p) { WoodBar(p, 1, 1, 38, 38, 10); }, {14, 14, 14, 14}));
+    // A wall of the maze is a little lacquered counter seen from above: red top, gold trim, brass caps at
+    // the ends and a shadow on the felt below its right and lower sides.
+    c.Add(Mg("mg_maze_wall", 40, 40, [](Painter& p) {
+        p.RoundRect(5, 6, 34, 33, 8);
+        p.Fill(Palette::Black.WithAlpha(0.3));
+        p.RoundRect(1, 1, 34, 34, 8);
+        p.Shape(Palette::DarkWood);
+        p.RoundRect(5, 4, 26, 26, 6);
+        p.Fill(Palette::Red);
+        p.RoundRect(9, 8, 18, 18, 4);
+        p.Stroke(Palette::LightGold, 2);
+        p.RoundRect(7, 5, 22, 3, 1.5);
+        p.Fill(Color{1, 1, 1, 0.3});
+        for (double x : {6.0, 30.0})
+            for (double y : {6.0, 29.0}) {
+                p.Circle(x, y, 2.6);
+                p.Fill(Palette::Gold);
+            }
+    }, {14, 14, 14, 14}));
     c.Add(Mg("mg_maze_star", 64, 64, [](Painter& p) {
         UiArt::Star(p, 32, 34, 28, Palette::Gold);
         p.Shine(26, 26, 4, 3);

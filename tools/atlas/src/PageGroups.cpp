@@ -23,10 +23,11 @@ std::string PageGroupOf(const std::string& name) {
     // Hall props and the street's game stalls stand with the rooms' first looks.
     if (Starts(name, "table_") || Starts(name, "can")) return "hall_1";
     if (Starts(name, "mg_") && name.size() > 9 && name.compare(name.size() - 9, 9, "_entrance") == 0) return "out_1";
-    // Staff outfits: cloth_<role>_<who>_<outfit>_<pose>_<frame>; each outfit's frames together, icons apart.
+    // Staff outfits: cloth_<role>_<who>_<outfit>_<pose>_<frame>; each outfit's frames together (the rooms
+    // draw them), its full picture and list icon with the other outfits' in the windows' group.
     static const std::regex cloth(R"(^(cloth_[A-Za-z]+_[A-Za-z]+_\d+)(_.*)?$)");
     if (std::regex_match(name, m, cloth))
-        return m[2].matched && m[2].str() == "_icon" ? std::string("cloth_icons") : m[1].str();
+        return !m[2].matched || m[2].str() == "_icon" ? std::string("cloth_icons") : m[1].str();
     static const std::pair<const char*, const char*> families[] = {
         {"street_", "street"},   {"guest_", "guests"},       {"caishen", "visitors"}, {"checker", "visitors"},
         {"thief", "visitors"},   {"saleman", "visitors"},    {"mg_", "minigames"},    {"ballon", "minigames"},

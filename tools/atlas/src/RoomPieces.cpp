@@ -248,22 +248,32 @@ void RoomPieces::Add(SpriteCatalog& c) {
         p.Shape(Palette::Navy);
         Lantern(p, 45, 0, 24, Palette::Red);
     }));
-    c.Add(Piece("street_roof", 1600, 150, 0.5, 0, [](Painter& p) {
-        const double W = 1600;
-        p.Poly({{0, 130}, {60, 30}, {W - 60, 30}, {W, 130}});
-        p.Shape(Palette::DarkGrey.Mix(Palette::Navy, 0.3));
-        for (double x = 70; x < W - 60; x += 36) p.Line(x, 34, x - 8 * (x - W / 2) / (W / 2), 124, Palette::Grey.Darker(0.25), 4);
-        p.Rect(0, 124, W, 16);
-        p.Shape(Palette::DeepRed);
-        for (double x = 8; x < W; x += 32) {
-            p.Circle(x + 8, 140, 8);
-            p.Shape(Palette::Grey.Darker(0.2), 0.6);
-        }
-        p.Poly({{0, 130}, {-10, 90}, {40, 120}});
-        p.Shape(Palette::DarkGrey);
-        p.Poly({{W, 130}, {W + 10, 90}, {W - 40, 120}});
-        p.Shape(Palette::DarkGrey);
-        p.RoundRect(W / 2 - 60, 0, 120, 36, 8);
+    // The front's tiled roof: the two upturned ends keep their size and the middle repeats (every 40 px a
+    // row of tiles), so a front of any width costs one small sprite instead of a 2048-wide page.
+    {
+        SpriteDef roof = Piece("street_roof", 360, 150, 0.5, 0, [](Painter& p) {
+            const double W = 360;
+            p.Poly({{0, 130}, {60, 30}, {W - 60, 30}, {W, 130}});
+            p.Shape(Palette::DarkGrey.Mix(Palette::Navy, 0.3));
+            for (double x = 100; x < W - 40; x += 40) p.Line(x, 34, x, 124, Palette::Grey.Darker(0.25), 4);
+            p.Line(60, 34, 30, 124, Palette::Grey.Darker(0.25), 4);
+            p.Line(W - 60, 34, W - 30, 124, Palette::Grey.Darker(0.25), 4);
+            p.Rect(0, 124, W, 16);
+            p.Shape(Palette::DeepRed);
+            for (double x = 20; x < W; x += 40) {
+                p.Circle(x, 140, 8);
+                p.Shape(Palette::Grey.Darker(0.2), 0.6);
+            }
+            p.Poly({{0, 130}, {-10, 90}, {40, 120}});
+            p.Shape(Palette::DarkGrey);
+            p.Poly({{W, 130}, {W + 10, 90}, {W - 40, 120}});
+            p.Shape(Palette::DarkGrey);
+        });
+        roof.border = {80, 0, 80, 0};
+        c.Add(roof);
+    }
+    c.Add(Piece("street_roofCrest", 130, 40, 0.5, 0, [](Painter& p) {
+        p.RoundRect(5, 2, 120, 36, 8);
         p.Shape(Palette::Gold);
     }));
     // The queue-full sign without words: the text over it follows the language.

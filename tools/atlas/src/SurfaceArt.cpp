@@ -1,6 +1,7 @@
 // Wallpaper, tiles, brick facades and floor patterns.
 #include "SurfaceArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -113,7 +114,30 @@ void SurfaceArt::Floor(Painter& p, int room, int n) {
     const auto& s = Palette::Chain(n);
     const double W = p.W(), H = p.H();
     const int kind = (n - 1) % 5;
-    if (room == 2 || kind == 1) {
+    if (room == 2) {
+        // Kitchen: large sandy quarry tiles, each a shade apart, with small dark inserts where four meet, so
+        // the floor reads as worn stone rather than a board game.
+        // Later floors take more of their scheme's colour, so a richer kitchen still shows it.
+        const Color tile = Palette::Paper.Mix(Palette::Brick, 0.22).Mix(s.base, 0.1 + 0.05 * std::min(n - 1, 6));
+        p.Rect(0, 0, W, H);
+        p.Fill(tile.Darker(0.16));
+        static const double shade[9] = {0, 0.04, -0.03, 0.02, -0.05, 0.03, -0.02, 0.05, 0};
+        const double t = W / 4;  // four tiles across the repeating square
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col) {
+                const double x = col * t, y = row * t, d = shade[(row * 4 + col * 5) % 9];
+                p.RoundRect(x + 3, y + 3, t - 6, t - 6, 6);
+                p.Fill(d >= 0 ? tile.Lighter(d) : tile.Darker(-d));
+                p.Line(x + 10, y + 9, x + t - 20, y + 9, tile.Lighter(0.12), 2);
+            }
+        for (double y = 0; y <= H; y += t)
+            for (double x = 0; x <= W; x += t) {
+                p.Poly({{x, y - 8}, {x + 8, y}, {x, y + 8}, {x - 8, y}});
+                p.Fill(s.accent.Mix(Palette::DarkWood, 0.5));
+            }
+        return;
+    }
+    if (kind == 1) {
         // Checker tiles.
         for (double y = 0; y < H; y += 32)
             for (double x = 0; x < W; x += 32) {

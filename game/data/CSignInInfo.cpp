@@ -1,5 +1,5 @@
 // The sign-in record's stored form.
-#include "game/economy/signin/CSignInInfo.h"
+#include "game/data/CSignInInfo.h"
 
 #include "engine/core/Json.h"
 
