@@ -50,6 +50,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The shipped binary is stripped: CPack splits its debug symbols into lantern-kitchen-dbgsym (a .ddeb beside
 # the .deb), then strips it (CPACK_STRIP_FILES would strip first and leave nothing to split).
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# A cross build packages for its target, not for the machine that builds it.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 # A cross build splits and strips with the target's binutils.
 if(CMAKE_OBJCOPY AND CMAKE_READELF)
   set(CPACK_OBJCOPY_EXECUTABLE ${CMAKE_OBJCOPY})
