@@ -47,6 +47,10 @@ std::string NeedRunning(QaConsole& qa) {
 
 long FramesFor(double seconds) { return static_cast<long>(std::ceil(seconds / kFrame - 1e-6)); }
 
+// A week of frames already takes the headless game a good while; more is a typo, not a test.
+constexpr double kMaxWait = 7 * 24 * 3600.0;
+constexpr long kMaxFrames = static_cast<long>(kMaxWait * 60);
+
 void StepFrames(QaConsole& qa, long n) {
     for (long i = 0; i < n && !qa.app().quitRequested(); ++i) qa.app().Step();
 }
@@ -69,6 +73,9 @@ std::string HitTest(engine::GameObject* go, const std::string& path, engine::Vec
 std::string Frames(QaConsole& qa, const Args& a) {
     long n = 0;
     if (a.size() != 1 || !ReadLong(a[0], n) || n < 0) return "usage: frames N";
+    if (n > kMaxFrames)
+        return "frames takes at most " + std::to_string(kMaxFrames) +
+               " (a week at 60 a second); use 'clock add' to move the wall clock further";
     if (auto e = NeedRunning(qa); !e.empty()) return e;
     StepFrames(qa, n);
     return {};
@@ -77,8 +84,6 @@ std::string Frames(QaConsole& qa, const Args& a) {
 std::string Wait(QaConsole& qa, const Args& a) {
     double s = 0;
     if (a.size() != 1 || !ReadDouble(a[0], s) || s < 0) return "usage: wait SECONDS";
-    // A week of frames already takes the headless game a good while; more is a typo, not a test.
-    constexpr double kMaxWait = 7 * 24 * 3600.0;
     if (s > kMaxWait) return "wait takes at most 604800 seconds (a week); use 'clock add' to move the wall clock further";
     if (qa.app().paused()) {
         // In the background only the wall clock moves.

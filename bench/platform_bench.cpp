@@ -1,6 +1,8 @@
 // Platform services: the identity checks, an idle web client's frame cost, signing, and one events-file line.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "engine/platform/Http.h"
@@ -47,5 +49,28 @@ void BM_Platform_EventLine(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Platform_EventLine);
+
+// The first write refused because another program holds the store's lock: what the frame that made it
+// waits before the write is held for later.
+void BM_Platform_FirstRefusedWrite(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "lk-bench-refused";
+    std::filesystem::remove_all(dir);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto opened = engine::Prefs::Open(dir.string());
+        sqlite3* foreign = nullptr;
+        sqlite3_open((dir / engine::Prefs::kFileName).c_str(), &foreign);
+        sqlite3_exec(foreign, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(opened.prefs->SetInt("coins", 42100));
+        state.PauseTiming();
+        sqlite3_exec(foreign, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(foreign);
+        opened.prefs.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Platform_FirstRefusedWrite)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -104,6 +104,16 @@ level = [
  step("最后，送你一份见面礼！", "And finally, a welcome gift for you!"),
  step("在线奖励已经可以领了，点这里就能领取。", "Your online reward is ready. Tap here to collect it.",
       show=["PanelHome/Award"]),
+ # The cashier settles every bill, so the restaurant earns while the player only watches.
+ step("再招一位收银员：每张账单她都会结清，你不点也一直有钱进账。点「员工」。",
+      "One more hire: a cashier settles every bill, so coins keep coming even when you just watch. Tap Staff.",
+      force="PanelHome/Staff", off=BOTTOM),
+ step("这位收银员算盘打得飞快，点她的名片。", "This cashier's abacus never stops. Tap her card.",
+      force="PanelStaff/Panel/List/Content/fwy_ll"),
+ step("点「招聘」，请她加入。", "Tap Hire to bring her on board.", force="PanelStaffDescribe/Panel/Upgrade"),
+ step("从现在起账单会自己结清。关掉这个窗口。", "From now on the bills settle themselves. Close this window.",
+      force="PanelStaffDescribe/Panel/Quit"),
+ step("再关掉员工列表，回到店里。", "Close the staff list to get back to the restaurant.", force="PanelStaff/Panel/Quit"),
  step("就这些啦！好好经营，祝小馆生意兴隆！", "That's all! Run it well, and may business boom!", nxt=False),
 ]
 

@@ -37,9 +37,54 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
     return spdlog::level::info;
 }
 
+// Length of the valid UTF-8 sequence at `i`, 0 when the byte there does not start one.
+size_t Utf8Length(std::string_view s, size_t i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    char32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        auto d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
 }  // namespace
 
+std::string Log::Clip(std::string_view text, size_t max) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t n = Utf8Length(text, i);
+        auto c = static_cast<unsigned char>(text[i]);
+        bool raw = n > 1 || (n == 1 && c >= 0x20 && c != 0x7F);
+        size_t width = raw ? n : 4;
+        if (out.size() + width > max) break;
+        if (raw) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+            i += 1;
+        }
+    }
+    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
+    std::string clipped;
+    if (message.size() > kMaxLine) {
+        clipped = Clip(message, kMaxLine);
+        message = clipped;
+    }
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.console->log(ToSpd(level), "{}", message);

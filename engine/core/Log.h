@@ -15,14 +15,12 @@ public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
 
     static void Write(LogLevel level, std::string_view message);
-    // A value from outside (a stored record, a cell) cut to a length a log line can carry, never inside a
-    // UTF-8 character; longer values end in "... (N bytes)".
-    static std::string Clip(std::string_view text, size_t max = 120) {
-        if (text.size() <= max) return std::string(text);
-        size_t cut = max;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
-    }
+    // A value from outside (a stored record, a cell, a web reply) made fit for a log line: cut to `max` bytes,
+    // never inside a UTF-8 character (longer values end in "... (N bytes)"), with control bytes and bytes that
+    // are not UTF-8 written as \xNN so a NUL or a broken sequence never reaches the console raw.
+    static std::string Clip(std::string_view text, size_t max = 120);
+    // Every line is cut to this many bytes before it is written, whatever a caller forgot to clip.
+    static constexpr size_t kMaxLine = 16384;
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }

@@ -129,7 +129,7 @@ std::optional<std::string> DesktopHost::Call(std::string_view object, std::strin
             return std::string(kOaidResultDelay);
         }
     }
-    Log::Warningf("host: no method {}.{}", object, method);
+    Log::Warningf("host: no method {}.{}", Log::Clip(object), Log::Clip(method));
     return std::nullopt;
 }
 

@@ -124,7 +124,7 @@ HostConfig HostConfig::Load(const std::filesystem::path& file) {
     try {
         j = ParseJsonWithComments(text.str());
     } catch (const std::exception& e) {
-        Log::Errorf("host config {}: not valid JSON ({}); using the defaults", file.string(), e.what());
+        Log::Errorf("host config {}: not valid JSON ({}); using the defaults", file.string(), Log::Clip(e.what()));
         return {};
     }
     return FromJson(j, file.string());

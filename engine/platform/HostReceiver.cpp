@@ -39,7 +39,7 @@ bool HostReceiver::Deliver(Scene& scene, const std::string& objectName, const st
     for (auto& root : scene.roots())
         if ((target = FindNamed(root.get(), objectName))) break;
     if (!target) {
-        Log::Warningf("host message {} to '{}': no such object", method, objectName);
+        Log::Warningf("host message {} to '{}': no such object", Log::Clip(method), Log::Clip(objectName));
         return false;
     }
     for (auto& component : target->components()) {
@@ -48,11 +48,12 @@ bool HostReceiver::Deliver(Scene& scene, const std::string& objectName, const st
         try {
             receiver->ReceiveHostMessage(method, arg);
         } catch (const std::exception& e) {
-            Log::Errorf("host message {} to '{}': {}", method, objectName, e.what());
+            Log::Errorf("host message {} to '{}': {}", Log::Clip(method), Log::Clip(objectName), Log::Clip(e.what()));
         }
         return true;
     }
-    Log::Warningf("host message {} to '{}': the object does not answer it", method, objectName);
+    Log::Warningf("host message {} to '{}': the object does not answer it", Log::Clip(method),
+                  Log::Clip(objectName));
     return false;
 }
 

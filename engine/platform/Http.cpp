@@ -182,7 +182,7 @@ void Http::Poll() {
         try {
             t->done(t->response);
         } catch (const std::exception& ex) {
-            Log::Errorf("http callback failed: {}", ex.what());
+            Log::Errorf("http callback failed: {}", Log::Clip(ex.what()));
         } catch (...) {
             Log::Error("http callback failed");
         }

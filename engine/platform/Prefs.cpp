@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PrefsJournal.h"
 
 namespace fs = std::filesystem;
 
@@ -22,15 +24,17 @@ namespace {
 
 Prefs* g_current = nullptr;
 
-// When the background connection folds the log into the database: after this long without writes, or at the
-// latest after kMaxDelay or kMaxWritesBehind writes (about 4 KB of log each).
 using Clock = std::chrono::steady_clock;
-constexpr auto kPoll = std::chrono::milliseconds(100);
-constexpr auto kQuiet = std::chrono::milliseconds(300);
-constexpr auto kMaxDelay = std::chrono::seconds(30);
-constexpr std::int64_t kMaxWritesBehind = 20000;
-// How long a write waits for a lock another program holds on the file, while writes succeed.
-constexpr int kBusyTimeoutMs = 2000;
+// How long a write on the main thread waits for a lock another program holds on the file: less than a frame
+// can spare. A longer lock makes the write a refused one, held and written later.
+constexpr int kWriteWaitMs = 20;
+// At quit the held writes get this long in all to go in before they go to the journal.
+constexpr auto kQuitRetry = std::chrono::milliseconds(1000);
+constexpr int kQuitWaitMs = 100;
+// The log is folded into the database by the writing connection itself once it holds this many pages
+// (4 KB each): runs that write without pause (headless, scripted) never give the background connection the
+// quiet moment it waits for, and a log whose checkpoint never catches up with the writer never starts over.
+constexpr int kWalAutoCheckpointPages = 256;
 
 // Leaves the statement ready for the next use and releases its read snapshot, which would block checkpoints.
 struct StmtReset {
@@ -130,10 +134,12 @@ bool Prefs::Prepare(std::string* error) {
             *error = "cannot switch to WAL mode (got '" + mode + "')";
             return false;
         }
-        // Checkpoints run on the background connection, never inside a write.
-        if (!Exec(db_, "PRAGMA wal_autocheckpoint=0", error)) return false;
+        // Checkpoints run on the background connection after a pause in writes; only a log that grew past
+        // about 1 MB without one is folded in by the write that crossed it.
+        if (!Exec(db_, ("PRAGMA wal_autocheckpoint=" + std::to_string(kWalAutoCheckpointPages)).c_str(), error))
+            return false;
         // When the log starts over after a full checkpoint, cut it back instead of keeping its peak size.
-        if (!Exec(db_, "PRAGMA journal_size_limit=4194304", error)) return false;
+        if (!Exec(db_, "PRAGMA journal_size_limit=1048576", error)) return false;
     }
     if (!Exec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
     std::string check;
@@ -231,7 +237,7 @@ Prefs::OpenResult Prefs::Open(const std::string& profileDir) {
             *error = prefs->db_ ? sqlite3_errmsg(prefs->db_) : "out of memory";
             return false;
         }
-        sqlite3_busy_timeout(prefs->db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(prefs->db_, kWriteWaitMs);
         return prefs->Prepare(error);
     };
     auto closeDb = [&] {
@@ -275,6 +281,11 @@ Prefs::OpenResult Prefs::Open(const std::string& profileDir) {
         result.message = "the preference store " + prefs->path_ + " is damaged (" + error + "); kept it as " +
                          result.movedAside + " and started with an empty store";
         Log::Error(result.message);
+        // Writes held for the damaged store belong with it, not in a fresh one as a few stray keys.
+        if (fs::exists(prefs->JournalPath(), ec)) {
+            fs::rename(prefs->JournalPath(), result.movedAside + ".journal", ec);
+            if (!ec) Log::Warningf("kept its journal of held writes as {}.journal", result.movedAside);
+        }
         std::string freshError;
         prefs->damaged_ = false;
         if (!tryOpen(&freshError)) {
@@ -285,6 +296,7 @@ Prefs::OpenResult Prefs::Open(const std::string& profileDir) {
             return result;
         }
     }
+    prefs->ReplayJournal();
     prefs->StartCheckpointer();
     result.prefs = std::move(prefs);
     return result;
@@ -303,95 +315,11 @@ std::unique_ptr<Prefs> Prefs::OpenInMemory() {
 
 Prefs::~Prefs() {
     StopCheckpointer();
+    FlushHeldAtClose();
     for (sqlite3_stmt* s : {all_, set_, del_, wipe_}) sqlite3_finalize(s);
     if (db_) sqlite3_close_v2(db_);
     if (lockFd_ >= 0) ::close(lockFd_);  // releases the profile lock
     if (g_current == this) g_current = nullptr;
-}
-
-void Prefs::StartCheckpointer() {
-    checkpointer_ = std::thread([this] { CheckpointerLoop(); });
-}
-
-void Prefs::StopCheckpointer() {
-    if (!checkpointer_.joinable()) return;
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    wake_.notify_one();
-    checkpointer_.join();
-}
-
-void Prefs::CheckpointerLoop() {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        Log::Errorf("preference checkpointer cannot open {}: {}", path_, db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close_v2(db);
-        return;
-    }
-    // A connection learns that the file is in WAL mode only when it first reads it; until then a checkpoint
-    // request is a silent no-op.
-    std::string error;
-    if (!Exec(db, "SELECT count(*) FROM sqlite_master", &error))
-        Log::Warningf("preference checkpointer cannot read {}: {}", path_, error);
-    std::int64_t checkpointedAt = 0;
-    auto lastCheckpoint = Clock::now();
-    std::unique_lock lock(mutex_);
-    while (!stop_) {
-        std::int64_t writes = writes_.load();
-        if (writes == checkpointedAt) {
-            // Nothing new: sleep until a write wakes us.
-            idle_ = true;
-            wake_.wait(lock, [this, checkpointedAt] { return stop_ || writes_.load() != checkpointedAt; });
-            continue;
-        }
-        wake_.wait_for(lock, kPoll, [this] { return stop_; });
-        if (stop_) break;
-        // On ext4 a write that lands while a checkpoint syncs the database waits for the file system's journal
-        // (milliseconds). Writes come in bursts, so wait for a quiet moment, but never let the log grow unbounded.
-        auto now = Clock::now();
-        writes = writes_.load();
-        bool quiet = now - Clock::time_point(Clock::duration(lastWrite_.load())) >= kQuiet;
-        bool overdue = now - lastCheckpoint >= kMaxDelay || writes - checkpointedAt >= kMaxWritesBehind;
-        if (!quiet && !overdue) continue;
-        checkpointedAt = writes;
-        lastCheckpoint = now;
-        lock.unlock();
-        // Passive: copies what it can without taking any lock a writer needs.
-        int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db));
-        lock.lock();
-    }
-    lock.unlock();
-    sqlite3_close_v2(db);
-}
-
-void Prefs::AfterWrite() {
-    ++writes_;
-    lastWrite_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-    // Only the first write after a quiet spell pays for waking the checkpointer.
-    if (checkpointer_.joinable() && idle_.exchange(false)) {
-        std::lock_guard lock(mutex_);
-        wake_.notify_one();
-    }
-}
-
-void Prefs::Checkpoint() {
-    if (!db_ || path_ == ":memory:") return;
-    // The background connection may be checkpointing right now (then ours is refused as busy): going to the
-    // background is worth a short wait for the whole log to be folded in and emptied, so the app leaves no
-    // long log behind whatever the background connection was doing.
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        int logFrames = 0, done = 0;
-        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &done);
-        if (rc == SQLITE_OK && done >= logFrames) return;
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
-            Log::Warningf("preference checkpoint failed: {}", sqlite3_errmsg(db_));
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
 }
 
 bool Prefs::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
@@ -468,8 +396,13 @@ bool Prefs::Write(Op op) {
         return false;
     }
     if (wasFailing) {
-        if (db_) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        if (db_) sqlite3_busy_timeout(db_, kWriteWaitMs);
         Log::Info("preference store takes writes again; the held values are saved");
+        if (journalOnDisk_) {
+            std::error_code ec;
+            fs::remove(JournalPath(), ec);
+            journalOnDisk_ = false;
+        }
     }
     AfterWrite();
     return true;
@@ -492,5 +425,115 @@ void Prefs::Remember(std::string_view key, Value value) {
 bool Prefs::DeleteKey(std::string_view key) { return Write(Op{std::string(key), std::monostate{}}); }
 
 bool Prefs::DeleteAll() { return Write(Op{{}, std::monostate{}, true}); }
+
+Prefs::Kind Prefs::KindOf(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return Kind::Missing;
+    if (std::holds_alternative<std::int64_t>(it->second)) return Kind::Integer;
+    if (std::holds_alternative<std::string>(it->second)) return Kind::Text;
+    return Kind::Other;
+}
+
+std::optional<std::int64_t> Prefs::GetWideInt(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    const std::int64_t* v = std::get_if<std::int64_t>(&it->second);
+    return v ? std::optional<std::int64_t>(*v) : std::nullopt;
+}
+
+std::string Prefs::KeepCopy(std::string_view label) {
+    if (!db_ || path_ == ":memory:") return {};
+    std::string base = path_ + "." + std::string(label) + "-" + TimeStamp();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    sqlite3* copy = nullptr;
+    std::string error;
+    if (sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main")) {
+            int rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc != SQLITE_DONE) error = sqlite3_errstr(rc);
+        } else {
+            error = sqlite3_errmsg(copy);
+        }
+    } else {
+        error = copy ? sqlite3_errmsg(copy) : "out of memory";
+    }
+    sqlite3_close_v2(copy);
+    if (!error.empty()) {
+        fs::remove(target, ec);
+        Log::Errorf("cannot copy the preference store to {}: {}", target, error);
+        return {};
+    }
+    // The newest few copies of a kind are enough; a player who leaves the tutorial every day must not fill
+    // the folder. The older names sort by their time stamps; the new one is the newest whatever its name.
+    std::vector<fs::path> older;
+    std::string prefix = fs::path(path_).filename().string() + "." + std::string(label) + "-";
+    for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.path() != fs::path(target))
+            older.push_back(entry.path());
+    std::sort(older.begin(), older.end());
+    for (size_t i = 0; i + kCopiesKept < older.size() + 1; ++i) fs::remove(older[i], ec);
+    return target;
+}
+
+std::string Prefs::JournalPath() const { return (fs::path(path_).parent_path() / kJournalName).string(); }
+
+void Prefs::FlushHeldAtClose() {
+    if (pending_.empty() || !db_ || path_ == ":memory:") return;
+    size_t held = pending_.size();
+    // Whatever held the file may let go in a moment (a backup tool, a sync client).
+    sqlite3_busy_timeout(db_, kQuitWaitMs);
+    auto deadline = Clock::now() + kQuitRetry;
+    do {
+        while (!pending_.empty() && Apply(pending_.front())) pending_.erase(pending_.begin());
+        if (pending_.empty()) {
+            Log::Infof("preference store took the {} held writes at quit", held);
+            if (journalOnDisk_) {
+                std::error_code ec;
+                fs::remove(JournalPath(), ec);
+            }
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (Clock::now() < deadline);
+    std::string why = sqlite3_errmsg(db_);
+    std::string error;
+    if (PrefsJournal::Write(JournalPath(), pending_, &error)) {
+        Log::Warningf("preference store still refuses writes at quit ({}); kept {} held writes in {}, the next "
+                      "start writes them",
+                      why, pending_.size(), JournalPath());
+    } else {
+        Log::Errorf("preference store refuses writes at quit ({}) and the journal {} cannot be written ({}); {} "
+                    "held writes are lost",
+                    why, JournalPath(), error, pending_.size());
+    }
+}
+
+void Prefs::ReplayJournal() {
+    std::string path = JournalPath();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return;
+    std::string error;
+    std::optional<std::vector<Op>> ops = PrefsJournal::Read(path, &error);
+    if (!ops) {
+        std::string aside = path + ".damaged-" + TimeStamp();
+        fs::rename(path, aside, ec);
+        Log::Errorf("the journal of held writes {} cannot be used ({}); kept it as {} and wrote none of it", path,
+                    error, aside);
+        return;
+    }
+    journalOnDisk_ = true;
+    size_t count = ops->size();
+    for (Op& op : *ops) Write(std::move(op));
+    if (pending_.empty()) {
+        fs::remove(path, ec);
+        journalOnDisk_ = false;
+        Log::Infof("wrote the {} writes held at the last quit from {}", count, path);
+    } else {
+        Log::Warningf("the {} writes held at the last quit ({}) are still refused; they stay held", count, path);
+    }
+}
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/PrefsJournal.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -44,6 +46,8 @@ public:
     static std::string DefaultProfileDir();
     static constexpr const char* kFileName = "prefs.db";
     static constexpr const char* kLockName = "prefs.lock";
+    // Writes the file still refused at quit; the next open writes them before anything is read.
+    static constexpr const char* kJournalName = "prefs.journal";
 
     // The store the game uses; the app installs it at start, tests install their own.
     static Prefs* Current();
@@ -54,13 +58,25 @@ public:
     Prefs& operator=(const Prefs&) = delete;
 
     bool HasKey(std::string_view key);
+    // What a key holds, for callers that must tell an absent key from one they cannot read.
+    enum class Kind { Missing, Integer, Text, Other };
+    Kind KindOf(std::string_view key) const;
+    // The stored integer whatever its width (nullopt when the key holds no integer).
+    std::optional<std::int64_t> GetWideInt(std::string_view key) const;
+    size_t KeyCount() const { return values_.size(); }
+    // Copies the whole store, as it is now, to a new file beside it named "<store>.<label>-<time>"; returns
+    // its path, or an empty text (logged) when it cannot be written. Nothing for an in-memory store. Only the
+    // newest kCopiesKept copies of one label are kept.
+    std::string KeepCopy(std::string_view label);
+    static constexpr size_t kCopiesKept = 3;
     // The default also when the key holds a text, or an integer outside 32 bits (with a warning).
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     // The default also when the key holds an integer.
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
     // Each write is its own transaction: once it returns true it survives the process being killed.
     // A write that the file refuses returns false: the value is still kept in memory (reads see it) and is
-    // written again before the next write, so nothing is lost once the file takes writes again.
+    // written again before the next write, so nothing is lost once the file takes writes again. Writes still
+    // refused at quit get a second of retries, then go to the journal (kJournalName) that Open writes first.
     bool SetInt(std::string_view key, std::int32_t value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
@@ -88,15 +104,15 @@ private:
     void AfterWrite();
     bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
     // One write: `value` set (int or text), monostate deletes the key; an empty key with wipe set wipes all.
-    struct Op {
-        std::string key;
-        std::variant<std::monostate, std::int64_t, std::string> value;
-        bool wipe = false;
-    };
+    using Op = PrefsJournal::Entry;
     bool Apply(const Op& op);
     bool Write(Op op);
     void Hold(Op op);
     bool LoadAll(std::string* error);
+    // Quit: the held writes get a last chance, then go to the journal.
+    void FlushHeldAtClose();
+    void ReplayJournal();
+    std::string JournalPath() const;
     void Remember(std::string_view key, std::variant<std::monostate, std::int64_t, std::string> value);
 
     // Every row, read once at open: this process holds the profile lock, so nobody else changes the file,
@@ -119,6 +135,7 @@ private:
     std::atomic<std::int64_t> writes_{0};
     // Writes the file refused, oldest first, waiting to be written again.
     std::vector<Op> pending_;
+    bool journalOnDisk_ = false;  // a journal holds writes the file has not taken yet
     std::function<void(const std::string&)> onWritesFailing_;
 
     // The background checkpointer and its own connection.

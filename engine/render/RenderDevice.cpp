@@ -17,9 +17,14 @@
 namespace engine {
 namespace {
 uint64_t g_nextSerial = 1;
-// Never destroyed: textures held by statics (a cached atlas) ask it whether their device lives while the
-// process exits, after ordinary statics are gone.
-std::vector<RenderDevice*>& g_devices = *new std::vector<RenderDevice*>;
+
+// The live devices. Never destroyed: textures held by static caches (atlases, glyph pages) are released
+// during exit, after any ordinary static would be gone, and must still be able to ask whether their
+// device lives.
+std::vector<RenderDevice*>& Devices() {
+    static auto* devices = new std::vector<RenderDevice*>();
+    return *devices;
+}
 
 void EnsureImageLib() {
     static bool done = false;
@@ -45,7 +50,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height
         return nullptr;
     }
     d->serial_ = g_nextSerial++;
-    g_devices.push_back(d.get());
+    Devices().push_back(d.get());
     return d;
 }
 
@@ -72,21 +77,22 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(const std::string& titl
         return nullptr;
     }
     d->serial_ = g_nextSerial++;
-    g_devices.push_back(d.get());
+    Devices().push_back(d.get());
     return d;
 }
 
 RenderDevice::~RenderDevice() {
-    std::erase(g_devices, this);
+    std::erase(Devices(), this);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-RenderDevice* RenderDevice::Current() { return g_devices.empty() ? nullptr : g_devices.back(); }
+RenderDevice* RenderDevice::Current() { return Devices().empty() ? nullptr : Devices().back(); }
 
 bool RenderDevice::IsAlive(uint64_t serial) {
-    return std::any_of(g_devices.begin(), g_devices.end(),
+    const auto& devices = Devices();
+    return std::any_of(devices.begin(), devices.end(),
                        [serial](RenderDevice* d) { return d->serial_ == serial; });
 }
 

@@ -56,6 +56,15 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& path)
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     auto file = Resolve(path);
     if (!file) return std::nullopt;
+    // Our largest template is a few hundred KB; a file far past that is a mistake or hostile, and its parse
+    // alone would take many times its size in memory.
+    std::error_code ec;
+    std::uintmax_t bytes = std::filesystem::file_size(*file, ec);
+    if (!ec && bytes > kMaxTextBytes) {
+        Log::Errorf("resource '{}' ({}) is {} bytes; a template, scene or text may be at most {}", path,
+                    file->string(), bytes, kMaxTextBytes);
+        return std::nullopt;
+    }
     std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -136,8 +145,10 @@ bool Resources::BuildScene(const Json& sceneJson, const std::string& source, Sce
     }
     TemplateBuilder builder(source);
     std::vector<std::unique_ptr<GameObject>> built;
-    for (const Json& r : *roots)
+    for (const Json& r : *roots) {
         if (auto tree = builder.BuildSceneRoot(r)) built.push_back(std::move(tree));
+        if (builder.tooLarge()) return false;
+    }
     builder.ResolveLinks();
     scene.AddRoots(std::move(built));
     return true;

@@ -5,6 +5,7 @@
 // "TemplatePath"): the exact name is tried first, then name + ".json", then name + ".txt". Absolute paths and
 // ".." are refused so content cannot reach outside the root. See TemplateBuilder.h for the template format.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,8 +30,10 @@ public:
     static bool Exists(const std::string& path) { return Resolve(path).has_value(); }
 
     // A text asset as UTF-8 (a leading byte-order mark is dropped); nullopt when missing (no log line, so
-    // callers choose their own message).
+    // callers choose their own message) or over kMaxTextBytes (logged).
     static std::optional<std::string> LoadText(const std::string& path);
+    // Files past this size are refused (logged with their path): far beyond any real template or scene.
+    static constexpr std::uintmax_t kMaxTextBytes = 4u << 20;
     // JSON with comments allowed; nullopt when missing or malformed (malformed files log an error).
     static std::optional<Json> LoadJson(const std::string& path);
 

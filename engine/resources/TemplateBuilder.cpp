@@ -49,6 +49,15 @@ void ReadGuarded(Component& c, const Json& fields, TemplateContext& ctx, const s
 TemplateBuilder::TemplateBuilder(std::string source) : source_(std::move(source)) {}
 TemplateBuilder::~TemplateBuilder() = default;
 
+bool TemplateBuilder::CountObject(const std::string& source) {
+    if (tooLarge_) return false;
+    if (++objects_ <= kMaxObjects) return true;
+    tooLarge_ = true;
+    Log::Errorf("template '{}' builds more than {} objects (at '{}'); nothing of it was built", source_, kMaxObjects,
+                source);
+    return false;
+}
+
 TemplateContext& TemplateBuilder::NewContext(const std::string& source) {
     contexts_.push_back(std::make_unique<TemplateContext>());
     contexts_.back()->setSource(source);
@@ -61,17 +70,20 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildTemplate(const Template& tmpl)
         Log::Errorf("template '{}' is not a JSON object", tmpl.path());
         return nullptr;
     }
+    if (!CountObject(tmpl.path())) return nullptr;
     auto root = std::make_unique<GameObject>(tmpl.name());
     ctx.setRoot(root.get());
     including_.push_back(FileOf(tmpl.path()));
     ReadObjectFields(*root, tmpl.json(), ctx, tmpl.path(), 0);
     including_.pop_back();
+    if (tooLarge_) return nullptr;
     return root;
 }
 
 std::unique_ptr<GameObject> TemplateBuilder::BuildSceneRoot(const Json& object) {
     if (!sceneContext_) sceneContext_ = &NewContext(source_);
     auto root = BuildObject(object, *sceneContext_, source_, 0);
+    if (tooLarge_) return nullptr;
     if (root) sceneRoots_.push_back(root.get());
     return root;
 }
@@ -82,6 +94,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildObject(const Json& object, Tem
         Log::Errorf("template '{}': an object entry is not a JSON object", source);
         return nullptr;
     }
+    if (!CountObject(source)) return nullptr;
     if (object.contains("template")) return BuildNested(object, ctx, source, depth);
     auto go = std::make_unique<GameObject>(StringField(object, "name", "GameObject"));
     ReadObjectFields(*go, object, ctx, source, depth);
@@ -154,12 +167,16 @@ void TemplateBuilder::ReadObjectFields(GameObject& go, const Json& object, Templ
     }
     if (auto it = object.find("children"); it != object.end()) {
         if (!it->is_array()) Log::Errorf("template '{}': children of '{}' are not a list", source, go.Path());
-        for (const Json& ch : ListOrEmpty(*it))
+        for (const Json& ch : ListOrEmpty(*it)) {
             if (auto child = BuildObject(ch, ctx, source, depth)) go.AddChild(std::move(child));
+            if (tooLarge_) return;
+        }
     }
 }
 
 void TemplateBuilder::ResolveLinks() {
+    // The trees of a build that stopped are gone: their links point nowhere.
+    if (tooLarge_) return;
     if (sceneContext_) sceneContext_->setDetachedRoots(sceneRoots_);
     // A link callback may not add contexts, but index anyway: resolving is cheap and order is creation order.
     for (size_t i = 0; i < contexts_.size(); ++i) contexts_[i]->ResolveLinks();

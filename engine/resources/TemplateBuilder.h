@@ -38,6 +38,11 @@ public:
     // Resolves every link collected so far. Call once the trees are complete (before they enter the scene).
     void ResolveLinks();
 
+    // One build makes at most this many objects (our largest template has about 500): past it the build
+    // stops, logs the file and gives no tree, so a hostile file cannot take gigabytes.
+    static constexpr size_t kMaxObjects = 50000;
+    bool tooLarge() const { return tooLarge_; }
+
 private:
     std::unique_ptr<GameObject> BuildObject(const Json& object, TemplateContext& ctx, const std::string& source,
                                             int depth);
@@ -46,12 +51,16 @@ private:
     void ReadObjectFields(GameObject& go, const Json& object, TemplateContext& ctx, const std::string& source,
                           int depth);
     TemplateContext& NewContext(const std::string& source);
+    // Counts one more object; false (logged once) once the build is over kMaxObjects.
+    bool CountObject(const std::string& source);
 
     std::string source_;
     std::vector<std::unique_ptr<TemplateContext>> contexts_;
     std::vector<GameObject*> sceneRoots_;
     std::vector<std::string> including_;  // files of the templates being built, outermost first
     TemplateContext* sceneContext_ = nullptr;
+    size_t objects_ = 0;
+    bool tooLarge_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "game/data/RecordNumber.h"
 
 namespace game {
 
@@ -43,19 +44,9 @@ void CPlayerSetting::Decode(const std::string& text, CPlayerSetting& into) {
     // Numbers are range-checked before they become ints: 1e300 or 2^40 in a stored record must not turn into
     // some other number.
     auto number = [&](const char* key, std::int32_t& field) {
-        auto it = j.find(key);
-        if (it == j.end()) return;
-        if (it->is_number_integer() && !it->is_number_unsigned()) {
-            auto v = it->get<std::int64_t>();
-            if (v >= INT32_MIN && v <= INT32_MAX) return void(field = static_cast<std::int32_t>(v));
-        } else if (it->is_number_unsigned()) {
-            auto v = it->get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(INT32_MAX)) return void(field = static_cast<std::int32_t>(v));
-        } else if (it->is_number_float()) {
-            double v = it->get<double>();
-            if (v >= INT32_MIN && v <= INT32_MAX) return void(field = static_cast<std::int32_t>(v));
-        }
-        bad = true;
+        if (!j.contains(key)) return;
+        if (auto v = RecordNumber::Find(j, key, INT32_MIN, INT32_MAX, "PS")) field = static_cast<std::int32_t>(*v);
+        else bad = true;
     };
     flag("bMuteMusic", read.bMuteMusic);
     flag("bMuteSound", read.bMuteSound);

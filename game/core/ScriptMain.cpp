@@ -34,6 +34,46 @@ namespace game {
 LK_REGISTER_COMPONENT(ScriptMain);
 
 namespace {
+
+// The tutorial's flag: only a stored 0 (or no flag) means unfinished. A flag that is there but not a 0 or a 1
+// was written once, so the tutorial ended; wiping a whole game over one damaged value would be far worse.
+bool ReadGuideComplete() {
+    engine::Prefs& store = SPrefStore::Store();
+    switch (store.KindOf(PrefKeys::GuideIsComplte)) {
+        case engine::Prefs::Kind::Missing: return false;
+        case engine::Prefs::Kind::Integer: {
+            std::int64_t v = store.GetWideInt(PrefKeys::GuideIsComplte).value_or(0);
+            if (v == 0 || v == 1) return v == 1;
+            engine::Log::Warningf("stored '{}' is {}, not 0 or 1; counting the tutorial as finished",
+                                  PrefKeys::GuideIsComplte, v);
+            return true;
+        }
+        case engine::Prefs::Kind::Text:
+            engine::Log::Warningf("stored '{}' is the text '{}', not 0 or 1; counting the tutorial as finished",
+                                  PrefKeys::GuideIsComplte,
+                                  engine::Log::Clip(SPrefStore::GetString(PrefKeys::GuideIsComplte), 40));
+            return true;
+        case engine::Prefs::Kind::Other: break;
+    }
+    engine::Log::Warningf("stored '{}' cannot be read; counting the tutorial as finished", PrefKeys::GuideIsComplte);
+    return true;
+}
+
+// A player who left during the tutorial starts again from nothing; what the store held is kept in a copy
+// beside it first, so a wrong clear can always be undone.
+void ClearUnfinishedStore() {
+    engine::Prefs& store = SPrefStore::Store();
+    if (store.KeyCount() > 0 && store.path() != ":memory:") {
+        std::string copy = store.KeepCopy("cleared");
+        if (copy.empty()) {
+            engine::Log::Error("the tutorial is unfinished but the store cannot be copied; it is kept as it is");
+            return;
+        }
+        engine::Log::Infof("the tutorial is unfinished: cleared the {} stored values, kept a copy as {}",
+                           store.KeyCount(), copy);
+    }
+    SPrefStore::DeleteAll();
+}
 // Layout texts fill engine Text elements unless the UI layer has said otherwise.
 void InstallLanguageTargets() {
     if (!LanguageCompoment::findText)
@@ -191,8 +231,8 @@ void ScriptMain::StartUp() {
     if (started_) return;
     started_ = true;
     // 1. A player who left during the tutorial starts again from nothing.
-    isGuideComplete = SPrefStore::GetInt(PrefKeys::GuideIsComplte, 0) == 1;
-    if (!isGuideComplete) SPrefStore::DeleteAll();
+    isGuideComplete = ReadGuideComplete();
+    if (!isGuideComplete) ClearUnfinishedStore();
     // 2. Without its tables the game cannot run: a missing or broken one ends start-up here.
     try {
         AppLaunch();

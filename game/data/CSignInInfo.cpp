@@ -2,6 +2,7 @@
 #include "game/data/CSignInInfo.h"
 
 #include "engine/core/Json.h"
+#include "game/data/RecordNumber.h"
 
 namespace game {
 
@@ -25,12 +26,15 @@ std::optional<CSignInInfo> CSignInInfo::FromJson(const std::string& text) {
     CSignInInfo info;
     try {
         if (auto it = j.find("lastSignInStr"); it != j.end() && it->is_string()) info.lastSignInStr = it->get<std::string>();
-        if (auto it = j.find("iSignedDays"); it != j.end() && it->is_number_integer()) info.iSignedDays = it->get<int>();
+        info.iSignedDays = RecordNumber::Read(j, "iSignedDays", info.iSignedDays, "SI7");
         if (auto it = j.find("bSignToday"); it != j.end() && it->is_boolean()) info.bSignToday = it->get<bool>();
         if (auto it = j.find("awardList"); it != j.end() && it->is_array())
             for (const engine::Json& a : *it) {
                 if (!a.is_object()) continue;
-                info.awardList.push_back({a.value("type", 0), a.value("num", 1)});
+                CSignInAward award;
+                award.type = RecordNumber::Read(a, "type", award.type, "SI7");
+                award.num = RecordNumber::Read(a, "num", award.num, "SI7");
+                info.awardList.push_back(award);
             }
     } catch (const engine::Json::exception&) {
         return std::nullopt;

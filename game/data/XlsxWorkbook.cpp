@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kMaxRows = 1048576;  // a spreadsheet's own limits
 constexpr int kMaxColumns = 16384;
-constexpr zip_uint64_t kMaxPartSize = 256u << 20;
+// Our largest sheet unpacks to about 200 KB. The XML tree of a part takes many times its size, so a part far
+// past any real table (a zip bomb unpacks hundreds of MB from a few hundred KB) is refused before it is read.
+constexpr zip_uint64_t kMaxPartSize = 2u << 20;
 // Our biggest table has a few hundred rows; a sheet with data past this row is a mistake (or a zip bomb), and
 // reading it would take minutes of warnings.
 constexpr int kMaxTableRows = 10000;
@@ -212,7 +214,10 @@ std::string XlsxWorkbook::ReadPart(const std::string& part, bool required) {
         if (required) Fail(-1, "the workbook has no " + part);
         return {};
     }
-    if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartSize) Fail(-1, part + " is too large");
+    if (!(st.valid & ZIP_STAT_SIZE)) Fail(-1, part + " has no size in the archive");
+    if (st.size > kMaxPartSize)
+        Fail(-1, part + " unpacks to " + std::to_string(st.size) + " bytes; no table of the game comes near the " +
+                     std::to_string(kMaxPartSize) + "-byte limit, so it is refused unread");
     zip_file_t* f = zip_fopen(zip_->archive, part.c_str(), 0);
     if (!f) Fail(-1, "cannot read " + part + ": " + zip_strerror(zip_->archive));
     std::string data(static_cast<size_t>(st.size), '\0');

@@ -128,35 +128,35 @@ bool AndroidAgent::VersionListHas(const std::string& list, const std::string& ve
 
 void AndroidAgent::SetVerifyVersion(const std::string& version) {
     PostTask([version] {
-        engine::Log::Error("云控阿里云收影响的版本号：" + version);
+        engine::Log::Error("云控阿里云收影响的版本号：" + engine::Log::Clip(version));
         SDK_CP_Manager::Inst().BVerifyCurrentVersion = VersionListHas(version, AppVersionName());
     });
 }
 
 void AndroidAgent::SetRealIDVerify(const std::string& isOn) {
     PostTask([isOn] {
-        engine::Log::Error("云控阿里云验证开关：" + isOn);
+        engine::Log::Error("云控阿里云验证开关：" + engine::Log::Clip(isOn));
         SDK_CP_Manager::Inst().BRealIDVerification = SDK_CP_Manager::IsOn(isOn);
     });
 }
 
 void AndroidAgent::SetAdSwitch(const std::string& isOn) {
     PostTask([isOn] {
-        engine::Log::Error("云控广告开关：" + isOn);
+        engine::Log::Error("云控广告开关：" + engine::Log::Clip(isOn));
         SDK_AD_Manager::Inst().SetAdSwitch(SDK_CP_Manager::IsOn(isOn));
     });
 }
 
 void AndroidAgent::SetVerifySkipOn(const std::string& isOn) {
     PostTask([isOn] {
-        engine::Log::Error("云控实名制跳过开关：" + isOn);
+        engine::Log::Error("云控实名制跳过开关：" + engine::Log::Clip(isOn));
         SDK_CP_Manager::Inst().SetBVerifySkipOn(SDK_CP_Manager::IsOn(isOn));
     });
 }
 
 void AndroidAgent::SetShareCode(const std::string& url) {
     PostTask([url] {
-        engine::Log::Error("云控栗影口令：" + url);
+        engine::Log::Error("云控栗影口令：" + engine::Log::Clip(url));
         if (!url.empty()) engine::Host::Get().SetClipboard(url);
     });
 }

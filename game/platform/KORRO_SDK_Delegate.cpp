@@ -12,7 +12,7 @@ LK_REGISTER_COMPONENT(KORRO_SDK_Delegate);
 
 namespace {
 void Say(const char* callback, const std::string& msg, const char* what) {
-    engine::Log::Info(std::string(callback) + ":" + msg + what);
+    engine::Log::Info(std::string(callback) + ":" + engine::Log::Clip(msg) + what);
 }
 }  // namespace
 
@@ -40,7 +40,7 @@ void KORRO_SDK_Delegate::onAdShow_interstitial(const std::string& msg) {
 
 void KORRO_SDK_Delegate::onAdFailed_interstitial(const std::string& msg) {
     Say("onAdFailed_interstitial", msg, "插屏广告加载失败");
-    if (auto err = KorroAdErro::Parse(msg)) engine::Log::Infof("{}:{}", err->mErrorCode, err->mErrorMsg);
+    if (auto err = KorroAdErro::Parse(msg)) engine::Log::Infof("{}:{}", err->mErrorCode, engine::Log::Clip(err->mErrorMsg));
     else engine::Log::Error("onAdFailed_interstitial: the error record is not JSON");
     InterstitialAdState = ENUM_AD_STATE::FAILED;
 }

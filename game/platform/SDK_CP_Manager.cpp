@@ -45,14 +45,14 @@ void SDK_CP_Manager::RequestConfigValueFromAndroid() {
 }
 
 void SDK_CP_Manager::SetRemoteConfigValue(const std::string& jsonStr) {
-    engine::Log::Info("收到ios发来消息 " + jsonStr);
+    engine::Log::Info("收到ios发来消息 " + engine::Log::Clip(jsonStr));
     std::optional<JsonFromIOS> v = JsonFromIOS::Parse(jsonStr);
     if (!v) {
         // Garbage from the host must not switch anything off or on.
         engine::Log::Error("remote config: the message is not a JSON object; nothing changed");
         return;
     }
-    engine::Log::Info("收到ios发来消息 ad_switch:" + v->ad_switch + " verify_skip_on:" + v->verify_skip_on);
+    engine::Log::Info("收到ios发来消息 ad_switch:" + engine::Log::Clip(v->ad_switch) + " verify_skip_on:" + engine::Log::Clip(v->verify_skip_on));
     SDK_AD_Manager::Inst().SetAdSwitch(IsOn(v->ad_switch));
     SetBVerifySkipOn(IsOn(v->verify_skip_on));
     if (!v->zimbo_kouling.empty()) engine::Host::Get().SetClipboard(v->zimbo_kouling);

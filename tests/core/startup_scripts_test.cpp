@@ -2,6 +2,7 @@
 // checks that a failing line stops a script with exit 1 and names the line.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -38,6 +39,7 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
         {"settings_window.qa", "2025-03-05T10:00:00"},
         {"host_messages.qa", "2025-03-05T10:00:00"},
         {"ad_overlay.qa", "2025-03-05T10:00:00"},
+        {"time_away.qa", "2026-03-05T10:00:00"},
         {"rooms.qa", "2025-03-05T10:00:00"},
         {"full_screen_windows.qa", "2025-03-05T10:00:00"},
     };
@@ -169,6 +171,75 @@ TEST(StartupScripts, AProfileInUseIsRefusedAndABadSettingsFileIsAnError) {
     Result r = RunApp("--headless --frames 1 --scene-settings '" + bad.string() + "'");
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find("is not a JSON object"), std::string::npos) << r.output;
+}
+
+// One damaged value must never wipe a game: only a stored 0 (or none) means the tutorial is unfinished, and a
+// store that is cleared for it is copied first.
+TEST(StartupScripts, ADamagedTutorialFlagKeepsTheGameAndAClearKeepsACopy) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* flagSql;  // the stored GuideIsComplte, as SQL
+        bool kept;
+    } cases[] = {
+        {"'1'", true}, {"4294967297", true}, {"7", true}, {"X'01'", true}, {"0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flagSql);
+        lktest::TempProfile profile;
+        {
+            auto opened = engine::Prefs::Open(profile.dir);
+            ASSERT_TRUE(opened.prefs);
+            opened.prefs->SetString("G_Coin_Index", "42000");
+            opened.prefs->SetInt("isFirstLog", 0);
+            for (int i = 0; i < 30; ++i) opened.prefs->SetInt("Dish_Level" + std::to_string(i), 3);
+        }
+        sqlite3* db = nullptr;
+        sqlite3_open((fs::path(profile.dir) / engine::Prefs::kFileName).c_str(), &db);
+        std::string sql = std::string("INSERT INTO prefs VALUES('GuideIsComplte', ") + c.flagSql + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        Result r = RunApp("--headless --frames 5 --profile '" + profile.dir + "' --scene-settings '" +
+                          (kScripts / "gates_off.json").string() + "'");
+        EXPECT_EQ(r.code, 0) << r.output;
+        auto after = engine::Prefs::Open(profile.dir);
+        ASSERT_TRUE(after.prefs);
+        if (c.kept) {
+            EXPECT_EQ(after.prefs->GetString("G_Coin_Index"), "42000");
+            EXPECT_EQ(after.prefs->GetInt("Dish_Level29"), 3);
+            EXPECT_NE(r.output.find("counting the tutorial as finished"), std::string::npos) << r.output;
+            continue;
+        }
+        EXPECT_NE(after.prefs->GetString("G_Coin_Index"), "42000") << "an unfinished tutorial starts over";
+        size_t at = r.output.find("kept a copy as ");
+        ASSERT_NE(at, std::string::npos) << r.output;
+        std::string copyPath = r.output.substr(at + 15, r.output.find_first_of("\n ", at + 15) - at - 15);
+        ASSERT_TRUE(fs::exists(copyPath)) << copyPath;
+        sqlite3* copy = nullptr;
+        sqlite3_open(copyPath.c_str(), &copy);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(copy, "SELECT value FROM prefs WHERE key = 'G_Coin_Index'", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "42000");
+        sqlite3_finalize(st);
+        sqlite3_close(copy);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A run that drew (a window open, frames, a screenshot) ends with the exit code the script asked for: the
+// textures still held at exit go before the render devices do.
+TEST(StartupScripts, ARunThatDrewExitsCleanly) {
+    lktest::TempProfile profile;
+    std::filesystem::path script = std::filesystem::path(profile.dir) / "drew.qa";
+    std::ofstream(script) << "wait 4\nopen PanelStaff\nframes 2\nclose PanelStaff\nscreenshot " << profile.dir
+                          << "/shot.png\nquit\n";
+    Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+    EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+    EXPECT_TRUE(std::filesystem::exists(profile.dir + "/shot.png"));
 }
 
 }  // namespace

@@ -69,6 +69,20 @@ TEST(ExcelHostile, SheetsThatNoTableCanBeAreRefusedWithTheirPlace) {
     }
 }
 
+// A sheet that unpacks far past any real table (here 3 MiB from a few KB) is refused before its XML is read.
+TEST(ExcelHostile, ASheetThatUnpacksFarPastAnyTableIsRefusedUnread) {
+    TempProfile tmp;
+    std::string path = tmp.dir + "/bomb.xlsx";
+    XlsxBuilder().RawSheet("Bomb", "<row r=\"1\">" + Cell("A1", "h") + "</row>" + std::string(3 << 20, ' ')).Save(path);
+    try {
+        game::XlsxWorkbook(path).ReadSheet(0);
+        ADD_FAILURE() << "no error";
+    } catch (const ExcelError& e) {
+        EXPECT_EQ(e.file, "bomb.xlsx");
+        EXPECT_NE(e.reason.find("xl/worksheets/sheet1.xml unpacks to"), std::string::npos) << e.reason;
+    }
+}
+
 // A decoration row: id, name, unlock, unlock text, currency, price, room, part, score.
 std::vector<XCell> DecorationRow(const std::string& id, const std::string& score) {
     return {T(id), T("n"), _(), _(), T("硬币"), N("10"), T("大厅"), T("桌子"), N(score)};

@@ -112,10 +112,16 @@ TEST(JsonLimits, RunnerRefusesBadSettingsScreenshotsThatCannotBeWrittenAndHugeWa
     EXPECT_NE(r.output.find("/dev/full"), std::string::npos) << r.output;
 
     fs::path script = fs::path(dir.dir) / "wait.qa";
-    std::ofstream(script) << "wait 1e300\n";
-    r = lktest::RunApp("--headless --script " + script.string());
-    EXPECT_NE(r.code, 0) << r.output;
-    EXPECT_NE(r.output.find("at most 604800"), std::string::npos) << r.output;
+    const std::pair<const char*, const char*> huge[] = {
+        {"wait 1e300\n", "at most 604800"},
+        {"frames 2147483648\n", "at most 36288000"},
+    };
+    for (const auto& [line, says] : huge) {
+        std::ofstream(script) << line;
+        r = lktest::RunApp("--headless --script " + script.string());
+        EXPECT_NE(r.code, 0) << line << r.output;
+        EXPECT_NE(r.output.find(says), std::string::npos) << line << r.output;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/TemplateContext.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/resources/TemplateBuilder.h"
 
 using namespace engine;
 
@@ -206,6 +207,29 @@ TEST_F(ResourcesTest, SceneFileRootsLinkByAbsolutePathAndWakeTogether) {
     LogCapture log;
     EXPECT_FALSE(Resources::BuildScene("scene/Nope", engine.scene()));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "scene 'scene/Nope' not found"));
+}
+
+}  // namespace
+
+namespace {
+
+// A file far larger than any real template, or one that builds millions of objects, is refused by name
+// before it takes the memory.
+TEST_F(ResourcesTest, TemplatesTooLargeOrWithTooManyObjectsAreRefusedByName) {
+    Write("templates/Huge.json", R"({"name": "Huge", "pad": ")" + std::string(Resources::kMaxTextBytes, ' ') + "\"}");
+    std::string many = R"({"name": "Many", "children": [)";
+    for (size_t i = 0; i <= TemplateBuilder::kMaxObjects; ++i) many += i ? ",{}" : "{}";
+    Write("templates/Many.json", many + "]}");
+    Write("scene.json", R"({"roots": [{"name": "A"}, {"template": "templates/Many"}]})");
+    LogCapture log;
+    EXPECT_EQ(Resources::Instantiate("templates/Huge"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "templates/Huge")) << "the error names the file";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "at most"));
+    EXPECT_EQ(Resources::Instantiate("templates/Many"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "template 'templates/Many' builds more than"));
+    size_t before = engine.scene().ObjectCount();
+    EXPECT_FALSE(Resources::BuildScene("scene", engine.scene()));
+    EXPECT_EQ(engine.scene().ObjectCount(), before) << "nothing of a refused scene is added";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Routines: when they start and resume, the waits, nesting, cancellation with their owner, and errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -297,6 +299,26 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndTheFramesGoWithTheEngine) {
         EXPECT_EQ(pending, 0);
     }
     EXPECT_EQ(pending, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoutineTest, TheNextWakeIsTheSoonestTimedWait) {
+    // The window's idle sleep stops short of it; frame and condition waits do not count.
+    EXPECT_TRUE(std::isinf(engine.routines().SecondsUntilNextWake()));
+    auto waitFor = [](double s) -> Routine { co_await Seconds(s); };
+    auto untilNever = []() -> Routine { co_await Until([] { return false; }); };
+    host->StartRoutine(untilNever());
+    host->StartRoutine(waitFor(0.5));
+    host->StartRoutine(waitFor(2));
+    Step();  // the routines run to their waits
+    EXPECT_NEAR(engine.routines().SecondsUntilNextWake(), 0.5, 1e-6);
+    Step(6);  // 0.1 s
+    EXPECT_NEAR(engine.routines().SecondsUntilNextWake(), 0.4, 1e-3);
+    Step(30);  // the short wait is over
+    EXPECT_NEAR(engine.routines().SecondsUntilNextWake(), 2 - 36 * kFrame, 1e-3);
 }
 
 }  // namespace

@@ -120,6 +120,97 @@ TEST(PrefsFaults, RefusedWritesAreHeldTheFailureIsToldOnceAndTheyAreWrittenLater
     EXPECT_FALSE(reopened.prefs->HasKey("progress"));
 }
 
+TEST(PrefsFaults, WritesStillRefusedAtQuitGoToAJournalThatTheNextStartWrites) {
+    lktest::TempProfile profile;
+    MakeStore(profile.dir);
+    fs::path journal = fs::path(profile.dir) / Prefs::kJournalName;
+    const std::string odd("a\nb\0c", 5);  // raw bytes and newlines survive the journal
+    {
+        auto opened = Prefs::Open(profile.dir);
+        ASSERT_EQ(opened.status, Prefs::OpenStatus::Ok);
+        opened.prefs->SetInt("coins", 42000);
+        ForeignLock lock((fs::path(profile.dir) / Prefs::kFileName).string());
+        LogCapture log;
+        EXPECT_FALSE(opened.prefs->SetInt("coins", 42100));
+        opened.prefs->SetString("outfit", odd);
+        opened.prefs->DeleteKey("progress");
+        opened.prefs.reset();  // quit with the lock still held
+        EXPECT_TRUE(fs::exists(journal));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, Prefs::kJournalName)) << "the log says where they went";
+    }
+    LogCapture log;
+    auto next = Prefs::Open(profile.dir);
+    ASSERT_EQ(next.status, Prefs::OpenStatus::Ok);
+    EXPECT_EQ(next.prefs->GetInt("coins"), 42100);
+    EXPECT_EQ(next.prefs->GetString("outfit"), odd);
+    EXPECT_FALSE(next.prefs->HasKey("progress"));
+    EXPECT_FALSE(fs::exists(journal)) << "written, so gone";
+    next.prefs.reset();
+    auto third = Prefs::Open(profile.dir);
+    EXPECT_EQ(third.prefs->GetInt("coins"), 42100) << "in the file itself, not only replayed";
+}
+
+TEST(PrefsFaults, ACutOrForeignJournalIsKeptAsideAndNoneOfItIsWritten) {
+    const char* bodies[] = {
+        "lantern-kitchen prefs journal 1\nI 5 7\ncoins\n",             // no end line
+        "lantern-kitchen prefs journal 1\nS 5 999\ncoins12\nend\n",     // a text longer than the file
+        "something else\nend\n",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        lktest::TempProfile profile;
+        MakeStore(profile.dir);
+        std::ofstream(fs::path(profile.dir) / Prefs::kJournalName) << body;
+        LogCapture log;
+        auto opened = Prefs::Open(profile.dir);
+        ASSERT_EQ(opened.status, Prefs::OpenStatus::Ok);
+        EXPECT_EQ(opened.prefs->GetInt("progress"), 42);
+        EXPECT_FALSE(opened.prefs->HasKey("coins"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.journal.damaged-"));
+        EXPECT_FALSE(fs::exists(fs::path(profile.dir) / Prefs::kJournalName));
+    }
+}
+
+// Headless and scripted runs write without a pause; the log must still start over now and then.
+TEST(PrefsFaults, TheLogStaysSmallUnderWritesThatNeverPause) {
+    lktest::TempProfile profile;
+    auto opened = Prefs::Open(profile.dir);
+    ASSERT_EQ(opened.status, Prefs::OpenStatus::Ok);
+    fs::path wal = fs::path(profile.dir) / (std::string(Prefs::kFileName) + "-wal");
+    std::uintmax_t largest = 0;
+    const std::string value(600, 'v');
+    for (int i = 0; i < 4000; ++i) {
+        opened.prefs->SetString("key" + std::to_string(i % 50), value + std::to_string(i));
+        if (i % 100 == 0) {
+            std::error_code ec;
+            largest = std::max(largest, fs::file_size(wal, ec));
+        }
+    }
+    EXPECT_LT(largest, 3u << 20) << "the log grew to " << largest << " bytes";
+}
+
+TEST(PrefsFaults, CopiesHoldTheStoreAndOnlyTheNewestFewAreKept) {
+    lktest::TempProfile profile;
+    MakeStore(profile.dir);
+    auto opened = Prefs::Open(profile.dir);
+    ASSERT_EQ(opened.status, Prefs::OpenStatus::Ok);
+    std::string last;
+    for (int i = 0; i < 5; ++i) last = opened.prefs->KeepCopy("cleared");
+    ASSERT_FALSE(last.empty());
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(profile.dir))
+        copies += entry.path().filename().string().rfind("prefs.db.cleared-", 0) == 0;
+    EXPECT_EQ(copies, static_cast<int>(Prefs::kCopiesKept));
+    sqlite3* db = nullptr;
+    sqlite3_open(last.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'progress'", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 42);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
 TEST(PrefsFaults, IntegersBeyond32BitsReadAsTheDefault) {
     lktest::TempProfile profile;
     MakeStore(profile.dir);

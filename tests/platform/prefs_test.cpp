@@ -132,13 +132,13 @@ TEST(Prefs, ManyWritesKeepTheLogBounded) {
 }
 
 // Without the pause checkpoint: once writes pause, the background connection folds the log in and the next
-// write starts it over.
+// write starts it over (the burst itself is kept near 1 MB by the writer's own checkpoints).
 TEST(Prefs, BackgroundCheckpointsLetTheLogStartOver) {
     lktest::TempProfile profile;
     auto opened = Prefs::Open(profile.dir);
     for (int i = 0; i < 3000; ++i) opened.prefs->SetInt("k" + std::to_string(i % 50), i);
     std::string wal = profile.dir + "/prefs.db-wal";
-    ASSERT_GT(fs::file_size(wal), 6u << 20);
+    ASSERT_GT(fs::file_size(wal), 512u << 10);
     bool restarted = false;
     for (int tries = 0; tries < 40 && !restarted; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -1,4 +1,5 @@
-# A month of play, minute by minute, used to set the level targets and to check the pacing.
+# A month of play, minute by minute: a fast first guess of the earnings and levels only. The real game, played
+# by tools/pacing, is the judge (docs/pacing.md); this model re-states the rules and drifts from them.
 # The income model follows the game's rules: groups arrive every 10 s x (1 - guest bonus), take a free table or
 # walk away (Erlang loss over the unlocked tables), wait for a waiter three times (order, food, clearing), cook for
 # the distinct dishes' times x (1 - cook bonus), eat 5 s x (1 - table bonus), and pay

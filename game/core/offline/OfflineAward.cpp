@@ -41,7 +41,14 @@ void OfflineAward::Count() {
         Inputs in = CurrentInputs();
         minutes = ClampMinutes(minutes, in.offlineHours);
         std::int32_t award = Amount(in.level, minutes, in.bonus);
-        if (auto* panel = UIManager::OpenUIWindow<PanelOffline>()) panel->ShowAward(award);
+        // An offer not yet taken (a second pause before the player answered the first) grows by these
+        // minutes instead of being replaced: each minute away is offered once and never lost.
+        if (auto* open = UIManager::GetUI<PanelOffline>(); open && open->Offering()) {
+            std::int64_t sum = static_cast<std::int64_t>(open->award) + award;
+            open->ShowAward(static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max())));
+        } else if (auto* panel = UIManager::OpenUIWindow<PanelOffline>()) {
+            panel->ShowAward(award);
+        }
         engine::Log::Info("offline ---- " + std::to_string(minutes));
     }
     StartupHooks& hooks = ScriptMain::Hooks();
@@ -51,6 +58,9 @@ void OfflineAward::Count() {
     // own count only (before the launch path runs): later absences in the same run still do not count.
     const bool startupCount = main->launchPath() == 0;
     if (!(main->isDailyReset && startupCount) && hooks.shiftGiftPackTimes) hooks.shiftGiftPackTimes(gap);
+    // These minutes are paid and the rewards shifted for them: the next count (a pause right after this
+    // resume, or a quit before the heartbeat's next beat) starts from here, not from the old heartbeat.
+    main->SetKillAppTime(now);
 }
 
 }  // namespace game

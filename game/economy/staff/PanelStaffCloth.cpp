@@ -53,7 +53,7 @@ void PanelStaffCloth::Select(int index, bool wear) {
     if (engine::GameObject* figure = preview_.get())
         figure->rect().anchoredPosition = {0, 0, figure->rect().anchoredPosition.z};
     else
-        engine::Log::Error(id + " not found");
+        engine::Log::Error(engine::Log::Clip(id) + " not found");
     if (wear) {
         staff_->SetClothId(id);
         EconomyHooks::Get().OnStaffChangeCloth(staff_->data.id, id);

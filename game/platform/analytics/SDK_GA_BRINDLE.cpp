@@ -37,7 +37,7 @@ std::optional<engine::Json> ParseVerifyReply(const std::string& body) {
     try {
         return engine::ParseJson(body);
     } catch (const std::exception& e) {
-        engine::Log::Errorf("斑鸠返回无法解析：{}", e.what());
+        engine::Log::Errorf("斑鸠返回无法解析：{}", engine::Log::Clip(e.what()));
         return std::nullopt;
     }
 }
@@ -98,19 +98,19 @@ SDK_GA_BRINDLE::SDK_GA_BRINDLE() {
         auto p = SplitCommas(a);
         p.resize(2);
         if (auto type = Whole(p[0])) OnVideoReward(*type, p[1]);
-        else engine::Log::Error("OnVideoReward needs \"type,slot\", not \"" + a + "\"");
+        else engine::Log::Error("OnVideoReward needs \"type,slot\", not \"" + engine::Log::Clip(a) + "\"");
     });
     AnswerHostMethod("OnAdShow", [this](const std::string& a) {
         auto p = SplitCommas(a);
         p.resize(2);
         if (auto type = Whole(p[0])) OnAdShow(static_cast<EBRINDLE_AD_TYPE>(*type), p[1]);
-        else engine::Log::Error("OnAdShow needs \"type,adid\", not \"" + a + "\"");
+        else engine::Log::Error("OnAdShow needs \"type,adid\", not \"" + engine::Log::Clip(a) + "\"");
     });
     AnswerHostMethod("OnCustomEvent", [this](const std::string& a) {
         auto p = SplitCommas(a);
         auto type = Whole(p[0]);
         if (!type) {
-            engine::Log::Error("OnCustomEvent needs \"type,param1,...\", not \"" + a + "\"");
+            engine::Log::Error("OnCustomEvent needs \"type,param1,...\", not \"" + engine::Log::Clip(a) + "\"");
             return;
         }
         OnCustomEvent(*type, std::vector<std::string>(p.begin() + 1, p.end()));
@@ -173,16 +173,16 @@ void SDK_GA_BRINDLE::Send(const std::string& endpoint, const Query& query, const
     request.url = address;
     Http::Get().Send(std::move(request), [](const engine::HttpResponse& r) {
         if (!r.completed) {
-            engine::Log::Error(r.error);
+            engine::Log::Error(engine::Log::Clip(r.error));
             return;
         }
         if (r.status != 200) return;
         try {
             engine::Json reply = engine::ParseJson(r.body);
             std::string message = reply.value("message", std::string());
-            engine::Log::Infof("brindleSDK返回---code:{} message:{}", IntField(reply, "code"), message);
+            engine::Log::Infof("brindleSDK返回---code:{} message:{}", IntField(reply, "code"), engine::Log::Clip(message));
         } catch (const std::exception& e) {
-            engine::Log::Errorf("brindleSDK返回无法解析：{}", e.what());
+            engine::Log::Errorf("brindleSDK返回无法解析：{}", engine::Log::Clip(e.what()));
         }
     });
 }
@@ -191,12 +191,12 @@ void SDK_GA_BRINDLE::ReadChannel() {
     engine::Host& h = engine::Host::Get();
     if (auto main = h.Call(engine::Host::kActivity, "GetMainChannel"); main && !main->empty()) {
         channel = *main;
-        engine::Log::Error("获取主包渠道号：" + channel);
+        engine::Log::Error("获取主包渠道号：" + engine::Log::Clip(channel));
     }
     if (channel == "1000") {
         if (auto sub = h.Call(engine::Host::kActivity, "GetChannel"); sub && !sub->empty()) {
             channel = *sub;
-            engine::Log::Info("获取分包渠道号：" + channel);
+            engine::Log::Info("获取分包渠道号：" + engine::Log::Clip(channel));
         }
     }
 }
@@ -279,7 +279,7 @@ void SDK_GA_BRINDLE::SendVerify(const std::string& json, std::function<void(cons
     Http::Get().Send(std::move(request), [self, onReply = std::move(onReply)](const engine::HttpResponse& r) {
         if (!self) return;
         if (!r.completed) {
-            engine::Log::Error(r.error);
+            engine::Log::Error(engine::Log::Clip(r.error));
             return;
         }
         if (r.status != 200) return;

@@ -59,7 +59,7 @@ void AliIDCheckAPI::VerifyFromAliyun(const std::string& name, const std::string&
     SPrefStore::SetInt(countToday, count + 1);
 
     std::string address = host + path;
-    engine::Log::Error("aliyun请求地址：" + address);
+    engine::Log::Error("aliyun请求地址：" + engine::Log::Clip(address));
     if (host.empty() || appcode.empty()) {
         // A build without the service's settings cannot check anyone online; the player may try again.
         engine::Log::Error("the ID-check service is not configured (idCheckHost / idCheckAppCode)");
@@ -78,7 +78,7 @@ void AliIDCheckAPI::VerifyFromAliyun(const std::string& name, const std::string&
     engine::Http::Get().Send(std::move(request), [self, answer](const engine::HttpResponse& r) {
         if (!self) return;  // the scene went away meanwhile
         if (!r.completed) {
-            engine::Log::Error(r.error);
+            engine::Log::Error(engine::Log::Clip(r.error));
             answer(2);
             return;
         }
@@ -87,7 +87,7 @@ void AliIDCheckAPI::VerifyFromAliyun(const std::string& name, const std::string&
             answer(2);
             return;
         }
-        engine::Log::Error("aliyun返回：" + r.body);
+        engine::Log::Error("aliyun返回：" + engine::Log::Clip(r.body));
         answer(ResultOfReply(r.body));
     });
 }
@@ -97,7 +97,7 @@ std::int64_t AliIDCheckAPI::ResultOfReply(const std::string& body) {
     try {
         reply = engine::ParseJson(body);
     } catch (const std::exception& e) {
-        engine::Log::Errorf("aliyun返回无法解析：{}", e.what());
+        engine::Log::Errorf("aliyun返回无法解析：{}", engine::Log::Clip(e.what()));
         return 2;
     }
     if (!reply.is_object() || !reply.contains("error_code") || !reply["error_code"].is_number_integer()) {
@@ -110,7 +110,7 @@ std::int64_t AliIDCheckAPI::ResultOfReply(const std::string& body) {
     if (auto it = reply.find("result"); it != reply.end() && it->is_object()) {
         if (auto ok = it->find("isok"); ok != it->end() && ok->is_boolean()) isok = ok->get<bool>();
     }
-    engine::Log::Errorf("aliyun验证返回-错误ID:{} 原因:{} 结果:{}", errorCode, reason, isok ? "True" : "False");
+    engine::Log::Errorf("aliyun验证返回-错误ID:{} 原因:{} 结果:{}", errorCode, engine::Log::Clip(reason), isok ? "True" : "False");
     if (errorCode == 206501) return 206501;
     if (errorCode == 0) return isok ? 0 : 1;
     engine::Log::Errorf("aliyun返回错误码异常！error_code：{}", errorCode);

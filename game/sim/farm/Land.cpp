@@ -111,7 +111,7 @@ void Land::OnInit(int index, BackyardFarm* owner) {
     if (!c || !ripe) {
         engine::Log::Warningf("plot {}: the stored record names {}; the plot starts empty", index,
                               !c ? "crop " + std::to_string(landData.seedType) + ", which the crop table does not have"
-                                 : "an unreadable ripe time '" + landData.ripeTimeStr + "'");
+                                 : "an unreadable ripe time '" + engine::Log::Clip(landData.ripeTimeStr, 60) + "'");
         landData = LandData{};
         SetState(State::Seed);
         return;

@@ -2,6 +2,7 @@
 #include "game/sim/farm/LandData.h"
 
 #include "engine/core/Json.h"
+#include "game/data/RecordNumber.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ std::optional<LandData> LandData::FromJson(const std::string& text, std::string&
         return std::nullopt;
     }
     LandData d;
-    d.seedType = type->get<int>();
+    d.seedType = RecordNumber::Read(j, "seedType", d.seedType, "LandData");
     if (auto ripe = j.find("ripeTimeStr"); ripe != j.end() && ripe->is_string()) d.ripeTimeStr = ripe->get<std::string>();
     else if (d.seedType != -1) {
         why = "no ripeTimeStr";

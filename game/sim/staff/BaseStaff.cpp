@@ -82,7 +82,7 @@ bool BaseStaff::IsMoyu() const { return data && moyuTimer >= data->data.moyuTime
 void BaseStaff::OnInit(StaffHindle* hindle) {
     data = hindle;
     if (!data) {
-        engine::Log::Warningf("staff member '{}' has no staff record; it stays hidden", staffId);
+        engine::Log::Warningf("staff member '{}' has no staff record; it stays hidden", engine::Log::Clip(staffId));
         gameObject()->SetActive(false);
         return;
     }
@@ -101,7 +101,7 @@ void BaseStaff::LoadCloth(const std::string& id) {
                                  ? engine::Resources::Instantiate(kClothFolder + id, gameObject())
                                  : nullptr;
     if (!go) {
-        engine::Log::Error(id + " not found");
+        engine::Log::Error(engine::Log::Clip(id) + " not found");
         return;
     }
     go->rect().anchoredPosition = {0, 0, 0};

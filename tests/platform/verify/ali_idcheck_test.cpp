@@ -77,6 +77,22 @@ TEST_F(AliIDCheckTest, NetworkTroubleIsCodeTwoAndTheAppCodeIsNeverLogged) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(kAppCode), std::string::npos) << line.text;
 }
 
+// A hostile reply (huge, with NUL bytes and broken UTF-8) reaches the log clipped and escaped.
+TEST_F(AliIDCheckTest, AHostileReplyIsClippedInTheLog) {
+    std::string body = R"({"error_code":1,"reason":")" + std::string("bad\0\xC3(", 6) + std::string(500000, 'r') + "\"}";
+    LoopbackServer server([&body](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, body}; });
+    api->host = server.base();
+    engine::LogCapture log;
+    EXPECT_EQ(Check(), 2);
+    ASSERT_FALSE(log.lines().empty());
+    for (const auto& line : log.lines()) {
+        EXPECT_LT(line.text.size(), 400u);
+        EXPECT_EQ(line.text.find('\0'), std::string::npos);
+        EXPECT_EQ(line.text.find("\xC3("), std::string::npos);
+    }
+    EXPECT_TRUE(log.Contains("bad\\x00\\xC3("));
+}
+
 TEST_F(AliIDCheckTest, ThreeChecksADayThenCodeHundredWithoutARequest) {
     LoopbackServer server([](const LoopbackServer::Request&) {
         return LoopbackServer::Reply{200, R"({"error_code":0,"result":{"isok":false}})"};
