@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "RecordedAdSdk.h"
+#include "SessionRecorder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/core/ScriptMain.h"
@@ -70,9 +72,16 @@ bool AppSession::Start() {
         });
     } else {
         prefs_ = engine::Prefs::OpenInMemory();
+        for (const auto& [key, value] : config_.initialStore) {
+            if (const auto* i = std::get_if<std::int64_t>(&value))
+                prefs_->SetInt(key, static_cast<std::int32_t>(*i));
+            else
+                prefs_->SetString(key, std::get<std::string>(value));
+        }
     }
     engine::Prefs::SetCurrent(prefs_.get());
     game::ScriptMain::SettingsOverride() = config_.sceneSettings;
+    if (config_.storeOpened) config_.storeOpened(*prefs_);
     return Boot();
 }
 
@@ -95,8 +104,13 @@ bool AppSession::Boot() {
 
 void AppSession::Step(float frameTime) {
     if (!session_ || paused_ || quit_) return;
+    SessionRecorder* recorder = SessionRecorder::Current();
+    if (recorder) recorder->BeginFrame(framesRun_, frameTime);
+    if (RecordedAdSdk* ads = RecordedAdSdk::Installed()) ads->Deliver();
     session_->Step(frameTime);
     ++framesRun_;
+    // Input queued from now on is handled in the next frame.
+    if (recorder) recorder->EndFrame(framesRun_);
     if (!pendingTipKey_.empty())
         if (game::Tips* tips = game::Tips::Inst()) {
             tips->ShowTips(game::LanguageManager::GetLanguage(pendingTipKey_));
@@ -117,6 +131,7 @@ bool AppSession::quitRequested() { return quit_ || !session_ || session_->engine
 void AppSession::Pause() {
     if (paused_) return;
     paused_ = true;
+    if (SessionRecorder* recorder = SessionRecorder::Current()) recorder->Event("pause");
     if (game::ScriptMain* main = game::ScriptMain::Inst()) main->OnApplicationPause(true);
     if (prefs_) prefs_->Checkpoint();
 }
@@ -124,6 +139,7 @@ void AppSession::Pause() {
 void AppSession::Resume() {
     if (!paused_) return;
     paused_ = false;
+    if (SessionRecorder* recorder = SessionRecorder::Current()) recorder->Event("resume");
     if (game::ScriptMain* main = game::ScriptMain::Inst()) main->OnApplicationPause(false);
 }
 
@@ -134,17 +150,28 @@ void AppSession::Quit() {
 }
 
 void AppSession::Teardown() {
+    if (session_ && onSessionEnd_) onSessionEnd_();
     if (session_ && !quit_) Quit();
     session_.reset();
     game::ScriptMain::ResetProcessState();
 }
 
 bool AppSession::Restart(std::optional<engine::DateTime> at) {
+    if (SessionRecorder* recorder = SessionRecorder::Current())
+        recorder->Event("restart", at ? engine::Json{{"at", at->Ticks()}} : engine::Json::object());
     Teardown();
     // A set clock keeps its moment: the new process starts where the old one stopped.
     if (at)
         config_.clock = *at;
     else if (engine::Clock::IsManual())
         config_.clock = engine::Clock::Now();
+    return Boot();
+}
+
+bool AppSession::RestartWithSeed(uint64_t seed, const std::function<void(engine::Prefs&)>& betweenRuns) {
+    Teardown();
+    config_.seed = seed;
+    if (engine::Clock::IsManual()) config_.clock = engine::Clock::Now();
+    if (betweenRuns) betweenRuns(*prefs_);
     return Boot();
 }

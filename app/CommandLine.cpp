@@ -128,6 +128,30 @@ const std::vector<Flag>& Flags() {
              c.sceneSettings = v;
              return std::string();
          }},
+        {"--record", "FILE", "write everything the session gets from outside to FILE as it runs (docs/replay.md)",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--record needs a file");
+             c.record = v;
+             return std::string();
+         }},
+        {"--replay", "FILE", "play a recorded session again headless and print its store digest",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--replay needs a file");
+             c.replay = v;
+             return std::string();
+         }},
+        {"--export-save", "FILE", "write every stored key of the profile to FILE (checksummed JSON) and exit",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--export-save needs a file");
+             c.exportSave = v;
+             return std::string();
+         }},
+        {"--import-save", "FILE", "check FILE and make it the profile's saved game (the old store is kept beside it)",
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty()) return std::string("--import-save needs a file");
+             c.importSave = v;
+             return std::string();
+         }},
     };
     return flags;
 }

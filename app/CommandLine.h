@@ -34,6 +34,10 @@ public:
     bool demoUi = false;
     std::optional<std::string> script;         // QA script to run (see docs/qa-console.md)
     std::optional<std::string> sceneSettings;  // JSON file whose values override the scene's switches
+    std::optional<std::string> record;      // session recording written as the run goes
+    std::optional<std::string> replay;      // session recording to play again
+    std::optional<std::string> exportSave;  // saved game written from the profile
+    std::optional<std::string> importSave;  // saved game read into the profile
 
 private:
     std::string error_;

@@ -17,6 +17,12 @@
 
 #include "AppSession.h"
 #include "QaConsole.h"
+#include "DesktopSaveTransfer.h"
+#include "RecordedAdSdk.h"
+#include "SaveFile.h"
+#include "SessionRecorder.h"
+#include "SessionReplay.h"
+#include "StoreDigest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GlyphWarmup.h"
@@ -27,6 +33,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/platform/DesktopAdOverlay.h"
@@ -87,6 +94,7 @@ long GameRunner::FrameBudget() const {
 }
 
 int GameRunner::Run() {
+    if (args_.exportSave || args_.importSave) return TransferSave();
     AppSession::Config config;
     config.resRoot = args_.resDir ? *args_.resDir : defaultResDir_;
     engine::Log::Infof("resources: {}", config.resRoot.string());
@@ -104,9 +112,43 @@ int GameRunner::Run() {
     }
     config.seed = args_.seed;
     config.clock = args_.clock;
+    std::optional<SessionReplay> replay;
+    if (args_.replay) {
+        std::string error;
+        replay = SessionReplay::Load(*args_.replay, error);
+        if (!replay) {
+            engine::Log::Error(error);
+            return 2;
+        }
+        const SessionReplay::Header& h = replay->header();
+        if (h.build != SessionRecorder::BuildId())
+            engine::Log::Warningf("the recording was made by build {}, this is build {}: replaying anyway", h.build,
+                                  SessionRecorder::BuildId());
+        if (!h.hostConfig.empty() && !args_.hostConfig)
+            engine::Log::Warningf("the recording ran with the host file '{}'; pass it with --host-config to answer alike",
+                                  h.hostConfig);
+        // A replay starts from the recorded store in memory and never touches a profile.
+        config.seed = h.seed;
+        config.clock = h.clock;
+        config.initialStore = h.store;
+        if (!config.sceneSettings) config.sceneSettings = h.sceneSettings;
+    }
+    // A recorded run fixes the seed and a wall clock that moves with the frames: the file then says it all.
+    if (args_.record) {
+        if (!config.seed) config.seed = engine::Random::SystemSeed();
+        if (!config.clock) config.clock = engine::Clock::SystemNow();
+        SessionRecorder::Header header{*config.seed, *config.clock, args_.adMode.value_or("interactive"),
+                                       args_.hostConfig.value_or("")};
+        config.storeOpened = [header, path = *args_.record](engine::Prefs& store) {
+            std::string error;
+            if (!SessionRecorder::Start(path, header, store, error)) engine::Log::Error(error);
+        };
+    }
     // A scripted run keeps a wall clock that moves with the frames, so the script is reproducible.
     if (!config.clock && args_.script) config.clock = engine::Clock::SystemNow();
-    if (args_.profileDir)
+    if (replay)
+        engine::Log::Info("replay: the saved data lives in memory only");
+    else if (args_.profileDir)
         config.profileDir = *args_.profileDir;
     else if (!args_.headless)
         config.profileDir = engine::Prefs::DefaultProfileDir();
@@ -124,22 +166,74 @@ int GameRunner::Run() {
     // A window decodes the atlas pages on workers from the moment the atlas is read (a headless screenshot
     // draws one frame and decodes only the pages it shows).
     engine::SpriteAtlas::decodeAhead = !args_.headless;
+    // A save that the settings window checked is imported before the game reads the store, and before a
+    // recording notes the store it starts from.
+    if (config.profileDir)
+        config.storeOpened = [profile = *config.profileDir, record = std::move(config.storeOpened)](engine::Prefs& store) {
+            DesktopSaveTransfer::ApplyPending(store, profile);
+            if (record) record(store);
+        };
+    if (replay) replay->TakeOverPlatform();
     AppSession app(config);
     if (!app.Start()) {
         engine::Log::Errorf("the game could not start: {}", app.error());
         return 1;
     }
+    if (replay) return RunReplay(app, *replay);
+    if (args_.record && !SessionRecorder::Current()) return 1;
     if (args_.script) {
         QaConsole console(app);
         app.Step();  // start-up runs in the first frame, then the platform's first resume
         if (StartupFailed()) return 1;
         int code = console.RunFile(*args_.script);
+        EndRecording(app);
         app.Quit();
         return code;
     }
     if (args_.demoUi) OpenDemo(*app.session());
     int code = args_.headless ? RunHeadless(app) : RunWindowed(app);
     return StartupFailed() ? 1 : code;
+}
+
+int GameRunner::TransferSave() {
+    const std::string profile = args_.profileDir.value_or(engine::Prefs::DefaultProfileDir());
+    // The file is checked before the profile is opened: a bad file changes nothing.
+    std::optional<std::vector<engine::Prefs::Entry>> incoming;
+    std::string error;
+    if (args_.importSave) {
+        incoming = SaveFile::Read(*args_.importSave, error);
+        if (!incoming) {
+            std::fprintf(stderr, "lantern-kitchen: the save was not imported: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    engine::Prefs::OpenResult opened = engine::Prefs::Open(profile);
+    if (opened.status == engine::Prefs::OpenStatus::Locked) {
+        std::fprintf(stderr, "lantern-kitchen: the game is running on '%s': use its settings window, or close it first\n",
+                     profile.c_str());
+        return 2;
+    }
+    if (!opened.prefs) {
+        std::fprintf(stderr, "lantern-kitchen: the profile '%s' cannot be opened: %s\n", profile.c_str(),
+                     opened.message.c_str());
+        return 1;
+    }
+    if (args_.exportSave) {
+        if (!SaveFile::Export(*opened.prefs, *args_.exportSave, error)) {
+            std::fprintf(stderr, "lantern-kitchen: the save was not exported: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("save exported to %s (%zu keys)\n", args_.exportSave->c_str(), opened.prefs->Entries().size());
+        return 0;
+    }
+    std::filesystem::path backup = SaveFile::BackupPath(profile);
+    if (!SaveFile::Import(*opened.prefs, *incoming, backup, error)) {
+        std::fprintf(stderr, "lantern-kitchen: the save was not imported: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("save imported from %s (%zu keys); the old store is kept in %s\n", args_.importSave->c_str(),
+                incoming->size(), backup.string().c_str());
+    return 0;
 }
 
 bool GameRunner::StartupFailed() {
@@ -158,7 +252,11 @@ void GameRunner::InstallPlatform() {
     if (args_.adMode) mode = *engine::DesktopAdSdk::ParseMode(*args_.adMode);
     auto ads = std::make_unique<engine::DesktopAdSdk>(mode);
     ads->SetLatency(std::chrono::milliseconds(args_.adLatencyMs));
-    engine::AdSdk::Install(std::move(ads));
+    // Recorded and replayed sessions take ad answers at frame boundaries (see RecordedAdSdk).
+    if (args_.replay)
+        engine::AdSdk::Install(std::make_unique<RecordedAdSdk>(std::move(ads), RecordedAdSdk::Mode::Replay));
+    else
+        engine::AdSdk::Install(std::make_unique<RecordedAdSdk>(std::move(ads), RecordedAdSdk::Mode::Record));
     // The stand-in ad speaks the player's language, looked up when it opens.
     engine::DesktopAdOverlay::SetTexts([] {
         engine::DesktopAdOverlay::Texts t;
@@ -202,6 +300,43 @@ int GameRunner::RunHeadless(AppSession& app) {
         engine::Log::Infof("screenshot written to {}", *args_.screenshot);
     }
     renderer.reset();
+    EndRecording(app);
+    app.Quit();
+    return 0;
+}
+
+void GameRunner::EndRecording(AppSession& app) {
+    SessionRecorder* recorder = SessionRecorder::Current();
+    if (!recorder) return;
+    recorder->SetFrame(app.framesRun());
+    recorder->Finish();
+    if (engine::Prefs* prefs = app.prefs()) std::printf("recording digest %s\n", StoreDigest::Of(*prefs).c_str());
+    std::fflush(stdout);
+    SessionRecorder::Stop();
+}
+
+int GameRunner::RunReplay(AppSession& app, SessionReplay& replay) {
+    std::unique_ptr<engine::RenderDevice> device;
+    if (args_.screenshot) {
+        auto [w, h] = args_.screenshotSize.value_or(std::pair{kShotWidth, kShotHeight});
+        device = engine::RenderDevice::CreateSoftware(w, h);
+        if (!device) return 1;
+    }
+    engine::Log::Infof("replaying {} lines over {} frames{}", replay.events(), replay.endFrame(),
+                       replay.truncated() ? " (the recording was cut off)" : "");
+    long ran = replay.Play(app);
+    engine::Log::Infof("replay: {} frames", ran);
+    if (StartupFailed()) return 1;
+    std::printf("replay digest %s\n", StoreDigest::Of(*app.prefs()).c_str());
+    std::fflush(stdout);
+    if (device) {
+        // Drawn on the session that runs now (a recorded restart made a new one).
+        engine::FrameRenderer renderer(app.session()->engine(), device.get());
+        renderer.setAutoRender(false);
+        renderer.RenderFrame();
+        if (!device->SavePng(*args_.screenshot)) return 1;
+        engine::Log::Infof("screenshot written to {}", *args_.screenshot);
+    }
     app.Quit();
     return 0;
 }
@@ -212,21 +347,51 @@ int GameRunner::RunWindowed(AppSession& app) {
         engine::Log::Warning("no display: running headless");
         return RunHeadless(app);
     }
-    engine::GameSession& session = *app.session();
-    engine::FrameRenderer renderer(session.engine(), device.get());
-    // An unchanged frame is not drawn again: the window keeps showing the last one.
-    renderer.setSkipUnchanged(true);
-    engine::SdlEventPump pump(session.engine(), device->sdl());
+    // Renderer and input pump belong to one game session; a restart from the console (or a recording that
+    // starts) makes a new one, and they are made again for it.
+    engine::GameSession* drawn = nullptr;
+    std::unique_ptr<engine::FrameRenderer> renderer;
+    std::unique_ptr<engine::SdlEventPump> pump;
+    auto attach = [&] {
+        if (app.session() == drawn && renderer) return;
+        drawn = app.session();
+        pump.reset();
+        renderer = std::make_unique<engine::FrameRenderer>(drawn->engine(), device.get());
+        // An unchanged frame is not drawn again: the window keeps showing the last one.
+        renderer->setSkipUnchanged(true);
+        pump = std::make_unique<engine::SdlEventPump>(drawn->engine(), device->sdl());
+    };
+    attach();
+    app.SetOnSessionEnd([&] {
+        pump.reset();
+        renderer.reset();
+        drawn = nullptr;
+    });
     // The window was uncovered or resized: its old pixels may be gone, so the next frame draws whatever.
-    SDL_AddEventWatch(
-        [](void* r, SDL_Event* e) {
-            if (e->type == SDL_WINDOWEVENT &&
-                (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                 e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN))
-                static_cast<engine::FrameRenderer*>(r)->ForceRedraw();
-            return 0;
-        },
-        &renderer);
+    // Focus changes go into a recording (the game itself pauses only when the window is hidden).
+    SDL_EventFilter watch = [](void* r, SDL_Event* e) {
+        if (e->type != SDL_WINDOWEVENT) return 0;
+        if (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN)
+            if (auto& renderer = *static_cast<std::unique_ptr<engine::FrameRenderer>*>(r)) renderer->ForceRedraw();
+        if (e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e->window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (SessionRecorder* recorder = SessionRecorder::Current())
+                recorder->Event("focus", {{"on", e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED}});
+        return 0;
+    };
+    SDL_AddEventWatch(watch, &renderer);
+    // Nothing outlives this function that points into it.
+    struct Release {
+        AppSession& app;
+        SDL_EventFilter watch;
+        void* data;
+        ~Release() {
+            SDL_DelEventWatch(watch, data);
+            app.SetOnSessionEnd(nullptr);
+        }
+    } release{app, watch, &renderer};
+    // The settings window's save buttons work on the window's own profile.
+    DesktopSaveTransfer::Install(app, args_.profileDir.value_or(engine::Prefs::DefaultProfileDir()));
     // Testers' console: F12 reads one QA command from the terminal (the game waits while it is typed).
     QaConsole console(app);
     bool f12WasDown = false;
@@ -253,10 +418,11 @@ int GameRunner::RunWindowed(AppSession& app) {
                 if (app.quitRequested()) break;
             }
             app.Resume();
-            renderer.ForceRedraw();
+            renderer->ForceRedraw();
             last = SDL_GetPerformanceCounter();
             continue;
         }
+        attach();
         Uint64 start = SDL_GetPerformanceCounter();
         app.Step(static_cast<float>((start - last) / freq));
         last = start;
@@ -289,11 +455,11 @@ int GameRunner::RunWindowed(AppSession& app) {
                 std::fflush(stdout);
             }
             last = SDL_GetPerformanceCounter();  // the time spent typing is not game time
-            renderer.ForceRedraw();
+            if (renderer) renderer->ForceRedraw();
         }
         f12WasDown = f12;
         // Nothing moved for a while: wake for input at once, else step a few times a second only.
-        unchanged = renderer.lastSkipped() && !uploading && !warming ? unchanged + 1 : 0;
+        unchanged = renderer->lastSkipped() && !uploading && !warming ? unchanged + 1 : 0;
         if (unchanged > kIdleFrames) {
             // ... but never past a timer or a timed routine that is due sooner: its frame runs on time.
             double due = std::min<double>(game::Timer::SecondsUntilNextDue(),
@@ -312,7 +478,7 @@ int GameRunner::RunWindowed(AppSession& app) {
     }
     if (args_.screenshot) {
         device->setWaitsForImages(true);  // the shot shows every image, however late it was asked for
-        renderer.RenderFrame(false);  // a window's backbuffer is undefined once presented
+        renderer->RenderFrame(false);  // a window's backbuffer is undefined once presented
         bool saved = device->SavePng(*args_.screenshot);
         device->Present();
         if (!saved) {
@@ -321,6 +487,7 @@ int GameRunner::RunWindowed(AppSession& app) {
             return 1;
         }
     }
+    EndRecording(app);
     app.Quit();
     engine::AudioSystem::Instance().Shutdown();
     return 0;

@@ -5,6 +5,7 @@
 #include "engine/core/GameSession.h"
 
 class AppSession;
+class SessionReplay;
 
 class GameRunner {
 public:
@@ -23,6 +24,12 @@ private:
     // A resizable window at real frame times; without a display it falls back to a headless run.
     int RunWindowed(AppSession& app);
     void OpenDemo(engine::GameSession& session);
+    // --export-save / --import-save on the profile, then exit.
+    int TransferSave();
+    // Plays a recording headless and prints its store digest (and writes the screenshot asked for).
+    int RunReplay(AppSession& app, SessionReplay& replay);
+    // Ends a running recording at the frames run so far and prints the store digest it ended with.
+    static void EndRecording(AppSession& app);
     long FrameBudget() const;
     // Start-up stopped (the reason was logged); repeats it on stderr.
     static bool StartupFailed();

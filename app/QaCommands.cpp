@@ -7,6 +7,7 @@
 
 #include "AppSession.h"
 #include "QaConsole.h"
+#include "RecordedAdSdk.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -334,6 +335,7 @@ std::string Ad(QaConsole&, const Args& a) {
     auto mode = a.size() == 1 ? engine::DesktopAdSdk::ParseMode(a[0]) : std::nullopt;
     if (!mode) return "usage: ad success|fail|interactive";
     auto* sdk = dynamic_cast<engine::DesktopAdSdk*>(&engine::AdSdk::Get());
+    if (!sdk && RecordedAdSdk::Installed()) sdk = dynamic_cast<engine::DesktopAdSdk*>(&RecordedAdSdk::Installed()->inner());
     if (!sdk) return "the ad provider is not the desktop one";
     sdk->SetMode(*mode);
     return {};

@@ -17,11 +17,17 @@ std::vector<std::string> NextArguments(int argc, char** argv) {
     std::vector<std::string> out;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--script") {
-            ++i;  // and its file
-            continue;
+        // Neither the QA script, a recording (it would be written over) nor a save transfer repeats.
+        bool once = false;
+        for (const char* flag : {"--script", "--record", "--replay", "--export-save", "--import-save"}) {
+            if (a == flag) {
+                ++i;  // and its file
+                once = true;
+            } else if (a.starts_with(std::string(flag) + "=")) {
+                once = true;
+            }
         }
-        if (a.starts_with("--script=")) continue;
+        if (once) continue;
         out.push_back(a);
     }
     return out;

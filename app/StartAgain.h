@@ -5,7 +5,8 @@
 
 namespace StartAgain {
 
-// The command line of the new start: this one without the QA script, which plays only once.
+// The command line of the new start: this one without what plays only once (the QA script, a recording or
+// replay, a save export or import).
 std::vector<std::string> NextArguments(int argc, char** argv);
 // Replaces this process with a new start of the game; returns only when that fails (and logs why).
 void Exec(int argc, char** argv);

@@ -78,15 +78,23 @@ void EventSystem::OnDisable() {
     pointers_.clear();
 }
 
-void EventSystem::PointerDown(int id, Vec2 p) { queue_.push_back({Kind::Down, id, p, {}, {}, 0}); }
-void EventSystem::PointerMove(int id, Vec2 p) { queue_.push_back({Kind::Move, id, p, {}, {}, 0}); }
-void EventSystem::PointerUp(int id, Vec2 p) { queue_.push_back({Kind::Up, id, p, {}, {}, 0}); }
-void EventSystem::Scroll(Vec2 p, Vec2 d) { queue_.push_back({Kind::Scroll, 0, p, d, {}, 0}); }
-void EventSystem::TextInput(std::string t) { queue_.push_back({Kind::Text, 0, {}, {}, std::move(t), 0}); }
-void EventSystem::TextComposition(std::string t, int cursor) {
-    queue_.push_back({Kind::Compose, 0, {}, {}, std::move(t), cursor});
+void EventSystem::PointerDown(int id, Vec2 p) { Queue({Kind::Down, id, p, {}, {}, 0}); }
+void EventSystem::PointerMove(int id, Vec2 p) { Queue({Kind::Move, id, p, {}, {}, 0}); }
+void EventSystem::PointerUp(int id, Vec2 p) { Queue({Kind::Up, id, p, {}, {}, 0}); }
+void EventSystem::Scroll(Vec2 p, Vec2 d) { Queue({Kind::Scroll, 0, p, d, {}, 0}); }
+void EventSystem::TextInput(std::string t) { Queue({Kind::Text, 0, {}, {}, std::move(t), 0}); }
+void EventSystem::TextComposition(std::string t, int cursor) { Queue({Kind::Compose, 0, {}, {}, std::move(t), cursor}); }
+void EventSystem::KeyDown(int key) { Queue({Kind::Key, 0, {}, {}, {}, key}); }
+
+std::function<void(const EventSystem::Pending&)>& EventSystem::InputWatcher() {
+    static std::function<void(const Pending&)> watcher;
+    return watcher;
 }
-void EventSystem::KeyDown(int key) { queue_.push_back({Kind::Key, 0, {}, {}, {}, key}); }
+
+void EventSystem::Queue(Pending event) {
+    if (InputWatcher()) InputWatcher()(event);
+    queue_.push_back(std::move(event));
+}
 
 void EventSystem::Process() {
     auto queue = std::move(queue_);

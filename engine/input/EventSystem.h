@@ -8,6 +8,7 @@
 //
 // Template fields: "dragThreshold" (canvas units, default 20).
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,18 @@ public:
     void TextComposition(std::string utf8, int cursor);
     void KeyDown(int key);
 
+    // Sees every input as it is queued, whoever sends it (the window's pump, a QA script): a session
+    // recording keeps them. One watcher at a time; empty = none.
+    enum class Kind { Down, Move, Up, Scroll, Text, Compose, Key };
+    struct Pending {
+        Kind kind;
+        int id = 0;
+        Vec2 pos, delta;
+        std::string text;
+        int value = 0;
+    };
+    static std::function<void(const Pending&)>& InputWatcher();
+
     // Handles everything queued so far (the input phase calls it).
     void Process();
 
@@ -55,14 +68,7 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Kind { Down, Move, Up, Scroll, Text, Compose, Key };
-    struct Pending {
-        Kind kind;
-        int id = 0;
-        Vec2 pos, delta;
-        std::string text;
-        int value = 0;
-    };
+    void Queue(Pending event);
     struct Pointer {
         int id = 0;
         bool down = false;

@@ -33,8 +33,14 @@ std::vector<std::string> HostReceiver::HostMethodNames() const {
     return names;
 }
 
+HostReceiver::DeliveryWatcher& HostReceiver::Watcher() {
+    static DeliveryWatcher watcher;
+    return watcher;
+}
+
 bool HostReceiver::Deliver(Scene& scene, const std::string& objectName, const std::string& method,
                            const std::string& arg) {
+    if (Watcher() && !Watcher()(objectName, method, arg)) return false;
     GameObject* target = nullptr;
     for (auto& root : scene.roots())
         if ((target = FindNamed(root.get(), objectName))) break;

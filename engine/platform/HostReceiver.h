@@ -23,6 +23,11 @@ public:
     bool ReceiveHostMessage(const std::string& method, const std::string& arg) const;
     std::vector<std::string> HostMethodNames() const;
 
+    // Sees each message before it is delivered; false drops it. A session recording keeps them, a replay
+    // delivers only its recorded ones. Empty = every message goes through.
+    using DeliveryWatcher = std::function<bool(const std::string& objectName, const std::string& method,
+                                               const std::string& arg)>;
+    static DeliveryWatcher& Watcher();
     // Delivers a message to the first object with this name (scene order, inactive ones too), to the first
     // of its components that answers the method. Main thread. A missing object or method is logged and dropped;
     // an exception from the method is logged. Returns whether a method ran.

@@ -89,8 +89,14 @@ void Http::AttachToEngine() {
     impl_->hookId = engine->AddHook(FramePhase::Platform, "http", [this, alive] { Poll(); });
 }
 
+Http::SendWatcher& Http::Watcher() {
+    static SendWatcher watcher;
+    return watcher;
+}
+
 int Http::Send(HttpRequest request, Callback done) {
     AttachToEngine();
+    if (Watcher() && Watcher()(request, done)) return impl_->nextId++;
     auto t = std::make_unique<Transfer>();
     t->id = impl_->nextId++;
     t->request = std::move(request);

@@ -41,6 +41,11 @@ public:
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
 
+    // Sees each request before it goes out; true means the watcher took it and answers `done` itself. A
+    // session recording wraps `done` to keep the reply, a replay answers from the recording. Empty = none.
+    using SendWatcher = std::function<bool(const HttpRequest& request, Callback& done)>;
+    static SendWatcher& Watcher();
+
     // Starts a request; `done` runs exactly once, from a later Poll on the main thread. Returns an id.
     int Send(HttpRequest request, Callback done);
     // Moves the transfers on and runs the callbacks of the finished ones (a callback may send again).

@@ -536,4 +536,17 @@ void Prefs::ReplayJournal() {
     }
 }
 
+std::vector<Prefs::Entry> Prefs::Entries() const {
+    std::vector<Entry> entries;
+    entries.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        if (const auto* i = std::get_if<std::int64_t>(&value))
+            entries.emplace_back(key, *i);
+        else if (const auto* t = std::get_if<std::string>(&value))
+            entries.emplace_back(key, *t);
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    return entries;
+}
+
 }  // namespace engine

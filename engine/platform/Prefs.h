@@ -11,6 +11,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    // Every stored key with its value (an integer or a text), in key order.
+    using Entry = std::pair<std::string, std::variant<std::int64_t, std::string>>;
+    std::vector<Entry> Entries() const;
 
     // True while writes are only held in memory (the last write attempt failed).
     bool writesFailing() const { return !pending_.empty(); }

@@ -10,6 +10,8 @@
 #include "game/core/ScriptMain.h"
 #include "game/data/LanguageManager.h"
 #include "game/screens/PanelLaunch.h"
+#include "game/screens/SaveTransferHooks.h"
+#include "game/ui/feedback/Tips.h"
 #include "game/ui/PlaySound.h"
 #include "game/ui/UIManager.h"
 
@@ -69,6 +71,15 @@ void PanelSetting::OnOpen() {
                                          mark->rect().anchoredPosition.z};
     if (engine::Text* version = GetText("version")) version->setText(PanelLaunch::VersionText());
     GetObject("panelConfirm")->SetActive(false);
+    if (engine::GameObject* row = GetObject("SaveRow")) row->SetActive(SaveTransferHooks::Installed());
+    exportId_ = AddOnClickListener("ExportSave", [] { ShowSaveResult(SaveTransferHooks::Export()); });
+    importId_ = AddOnClickListener("ImportSave", [] { ShowSaveResult(SaveTransferHooks::Import()); });
+}
+
+void PanelSetting::ShowSaveResult(const std::function<std::string()>& hook) {
+    if (!hook) return;
+    std::string said = hook();
+    if (Tips* tips = Tips::Inst(); tips && !said.empty()) tips->ShowTips(said);
 }
 
 void PanelSetting::OnClose() {
@@ -78,7 +89,9 @@ void PanelSetting::OnClose() {
     RemoveOnClickListener("Language", languageId_);
     RemoveOnClickListener("Confirm", confirmId_);
     RemoveOnClickListener("Cancel", cancelId_);
-    soundId_ = musicId_ = vibrateId_ = languageId_ = confirmId_ = cancelId_ = 0;
+    RemoveOnClickListener("ExportSave", exportId_);
+    RemoveOnClickListener("ImportSave", importId_);
+    soundId_ = musicId_ = vibrateId_ = languageId_ = confirmId_ = cancelId_ = exportId_ = importId_ = 0;
 }
 
 void PanelSetting::Btn_Language() { GetObject("panelConfirm")->SetActive(true); }

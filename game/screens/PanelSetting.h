@@ -1,5 +1,7 @@
 // The settings window: music, effects and vibration toggles, the version line and the language switch.
 #pragma once
+#include <functional>
+#include <string>
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
@@ -24,9 +26,11 @@ private:
     void Btn_Language();
     void Btn_Confirm();
     void Btn_Cancel();
+    static void ShowSaveResult(const std::function<std::string()>& hook);
 
     int soundId_ = 0, musicId_ = 0, vibrateId_ = 0;
     int languageId_ = 0, confirmId_ = 0, cancelId_ = 0;
+    int exportId_ = 0, importId_ = 0;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "game/core/CPlayerSetting.h"
-#include "game/economy/signin/CSignInInfo.h"
+#include "game/data/CSignInInfo.h"
 #include "game/sim/farm/LandData.h"
 
 using engine::LogCapture;
