@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -38,7 +40,18 @@ void Exec(int argc, char** argv) {
     raw.push_back(nullptr);
     engine::Log::Info("starting the game again");
     std::fflush(nullptr);
-    execv("/proc/self/exe", raw.data());
+    // Under a user-mode emulator (the arm64 test run) the kernel cannot start this binary by itself: the
+    // emulator named here starts it instead.
+    if (const char* runner = std::getenv("LK_START_AGAIN_RUNNER"); runner && *runner) {
+        std::error_code ec;
+        std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+        std::string program = runner;
+        std::vector<char*> wrapped{program.data(), exe.data()};
+        wrapped.insert(wrapped.end(), raw.begin() + (args.empty() ? 0 : 1), raw.end());
+        execv(program.c_str(), wrapped.data());
+    } else {
+        execv("/proc/self/exe", raw.data());
+    }
     engine::Log::Errorf("the game could not start again: {}", std::strerror(errno));
 }
 

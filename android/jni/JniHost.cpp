@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdSdk.h"
+#include "engine/platform/HostAdSdk.h"
 #include "engine/platform/HostReceiver.h"
 #include "game/core/GameVersion.h"
 #include "game/platform/AndroidAgent.h"
@@ -91,6 +93,14 @@ std::optional<std::string> JniHost::Call(std::string_view object, std::string_vi
 }
 
 void JniHost::PostMessage(std::string objectName, std::string method, std::string arg) {
+    if (objectName == engine::HostAdSdk::kObjectName) {
+        // The ad SDK's answers go to the ad provider, not to a scene object, on the game's thread in order.
+        game::AndroidAgent::PostTask([method = std::move(method), arg = std::move(arg)] {
+            auto* ads = dynamic_cast<engine::HostAdSdk*>(&engine::AdSdk::Get());
+            if (!ads || !ads->Receive(method, arg)) engine::Log::Warningf("ad answer {} dropped", method);
+        });
+        return;
+    }
     game::AndroidAgent::PostTask([objectName = std::move(objectName), method = std::move(method), arg = std::move(arg)] {
         if (engine::Scene* scene = engine::Scene::Current()) engine::HostReceiver::Deliver(*scene, objectName, method, arg);
     });

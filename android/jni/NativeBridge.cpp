@@ -9,8 +9,12 @@
 #include "JniHost.h"
 #include "app/AppSession.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/HostAdSdk.h"
+#include "game/core/ScriptMain.h"
 #include "game/platform/DeviceIDHelper.h"
+#include "game/platform/SDK_AD_KPX.h"
 #include "game/platform/SDK_AD_Manager.h"
 #include "game/platform/SDK_CP_Manager.h"
 
@@ -19,6 +23,9 @@ namespace {
 JavaVM* g_vm = nullptr;
 std::unique_ptr<AppSession> g_session;
 JniHost* g_host = nullptr;  // owned by engine::Host once installed
+// What the rewarded ads asked through the game's own flow have granted (query "adResults").
+int g_adRewards = 0;
+int g_adFailures = 0;
 // The answer of the last device-id request started by query("readDeviceIds:..."): "pending" until it comes,
 // then the error (or "ok") and the ids, joined by '|'.
 std::string g_deviceIds;
@@ -45,6 +52,8 @@ extern "C" JNIEXPORT jboolean JNICALL Java_org_lanternkitchen_GameBridge_start(J
     auto host = std::make_unique<JniHost>(g_vm, env, activity);
     g_host = host.get();
     engine::Host::Install(std::move(host));
+    // Ads are shown by the host's SDK, never by the desktop overlay.
+    engine::AdSdk::Install(std::make_unique<engine::HostAdSdk>());
     AppSession::Config config;
     config.resRoot = Utf8(env, resDir);
     auto session = std::make_unique<AppSession>(config);
@@ -100,7 +109,27 @@ extern "C" JNIEXPORT jstring JNICALL Java_org_lanternkitchen_GameBridge_query(JN
             w == "readDeviceIds:oaid");
         out = "sent";
     } else if (w == "deviceIds") out = g_deviceIds;
-    else if (w == "requestConfig") {
+    else if (w == "watchAd") {
+        // A rewarded video as a screen asks for it: the loading window, the host's ad, then one of the two.
+        if (game::ScriptMain* main = game::ScriptMain::Inst()) {
+            main->WatchAd(game::ScriptMain::zaixianshuangbei, [] { ++g_adRewards; }, [] { ++g_adFailures; });
+            out = "sent";
+        } else {
+            out = "no main controller";
+        }
+    } else if (w == "adResults") {
+        out = std::to_string(g_adRewards) + " rewarded, " + std::to_string(g_adFailures) + " failed";
+    } else if (w == "interstitial") {
+        game::SDK_AD_Manager::Inst().ShowInterstitialAd(0);
+        out = "sent";
+    } else if (w == "bannerShow" || w == "bannerHide") {
+        game::SDK_AD_Manager::Inst().SetBannerShow(w == "bannerShow");
+        out = "sent";
+    } else if (w == "banner") {
+        auto* kpx = dynamic_cast<game::SDK_AD_KPX*>(game::SDK_AD_Manager::Inst().sdk());
+        auto handle = kpx ? kpx->mTopBannerAdResult() : std::nullopt;
+        out = handle ? std::to_string(*handle) : "none";
+    } else if (w == "requestConfig") {
         cp.RequestConfigValueFromAndroid();
         out = "sent";
     }
@@ -110,6 +139,7 @@ extern "C" JNIEXPORT jstring JNICALL Java_org_lanternkitchen_GameBridge_query(JN
 extern "C" JNIEXPORT void JNICALL Java_org_lanternkitchen_GameBridge_stop(JNIEnv*, jclass) {
     if (g_session) g_session->Quit();
     g_session.reset();
+    engine::AdSdk::Install(nullptr);
     engine::Host::Install(nullptr);
     g_host = nullptr;
 }

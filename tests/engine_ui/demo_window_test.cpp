@@ -70,7 +70,7 @@ TEST(DemoWindowScreenshot, HeadlessAppShotShowsTheWindow) {
     std::string out =
         (std::filesystem::temp_directory_path() / ("lk_demo_" + std::to_string(::getpid()) + ".png"))
             .string();
-    std::string cmd = std::string(LK_APP_PATH) + " --headless --frames 10 --demo-ui --screenshot-size 540x960 --screenshot " + out +
+    std::string cmd = std::string(LK_APP_RUNNER) + LK_APP_PATH + " --headless --frames 10 --demo-ui --screenshot-size 540x960 --screenshot " + out +
                       " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     Shot shot(out);

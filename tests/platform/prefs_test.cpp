@@ -180,9 +180,17 @@ TEST(PrefsKill, WritesThatReturnedSurviveSigkill) {
         std::string exe = fs::read_symlink("/proc/self/exe").string();
         std::string filter = "--gtest_filter=PrefsKill.DISABLED_ChildWriter";
         std::string disabled = "--gtest_also_run_disabled_tests";
-        char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
+        // An emulated run (arm64 under qemu) starts the child through the same emulator.
+        const char* emulator = std::getenv("LK_START_AGAIN_RUNNER");
+        std::string runner = emulator ? emulator : "";
+        std::vector<char*> argv;
+        if (!runner.empty()) argv.push_back(runner.data());
+        for (char* a : {exe.data(), filter.data(), disabled.data()}) argv.push_back(a);
+        argv.push_back(nullptr);
         pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, env.data()), 0);
+        ASSERT_EQ(posix_spawn(&pid, runner.empty() ? exe.c_str() : runner.c_str(), nullptr, nullptr, argv.data(),
+                              env.data()),
+                  0);
         ::close(fds[1]);
 
         // Kill at a different moment each time, some of them well past the first background checkpoints.

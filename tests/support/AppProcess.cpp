@@ -15,7 +15,7 @@ constexpr int kAdLatencyMs = 150;
 
 AppResult RunApp(const std::string& args) {
     std::string late = args.find("--script") != std::string::npos ? " --ad-latency " + std::to_string(kAdLatencyMs) : "";
-    std::string cmd = std::string("'") + LK_APP_PATH + "' " + args + late + " 2>&1";
+    std::string cmd = std::string(LK_APP_RUNNER) + "'" + LK_APP_PATH + "' " + args + late + " 2>&1";
     AppResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -1,8 +1,10 @@
 // A small host activity in a real JVM: loads the game's JNI library, runs a headless game, sends the remote
-// switches from a second Java thread and checks that the game took them. Exits 0 when all checks pass.
+// switches from a second Java thread and checks that the game took them, and stands in for the ad SDK: it
+// watches, fails and closes early, from its own threads. Exits 0 when all checks pass.
 package org.lanternkitchen;
 
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicInteger;
 
@@ -15,6 +17,10 @@ public final class TestHost {
     volatile String sdkLevel = "28";
     volatile boolean phoneStateGranted = false;
     volatile String oaidAnswer = "1008614";  // the OAID comes later by message
+    final List<String> adCalls = Collections.synchronizedList(new ArrayList<>());
+    // How the stand-in ad SDK ends the next ad: "done", "fail" or "close" (closed before the reward).
+    volatile String nextAd = "done";
+    final AtomicInteger nextBanner = new AtomicInteger(40);
 
     public String GetRemoteConfigValue(String key) {
         callThreads.add(Thread.currentThread().getName());
@@ -60,7 +66,57 @@ public final class TestHost {
         return oaidAnswer;
     }
 
+    // The ad SDK stand-in: it answers from its own thread, as a real SDK's callbacks do.
+    static void later(Runnable r) { new Thread(r, "ad-sdk").start(); }
+    public void InitAds() {
+        adCalls.add("InitAds");
+        later(() -> GameBridge.sendMessage("AdBridge", "onInitSuccess", "{\"sdk\":\"stand-in\"}"));
+    }
+    public void PreloadAd(String style) { adCalls.add("PreloadAd " + style); }
+    public void ShowRewardedAd(String id) { answerAd("ShowRewardedAd", id); }
+    public void ShowInterstitialAd(String id) { answerAd("ShowInterstitialAd", id); }
+    void answerAd(String how, String id) {
+        adCalls.add(how + " " + id);
+        String mode = nextAd;
+        later(() -> {
+            if (mode.equals("done")) {
+                GameBridge.sendMessage("AdBridge", "onAdDone", id);
+                GameBridge.sendMessage("AdBridge", "onAdClosed", id);  // closing after the reward changes nothing
+            } else if (mode.equals("fail")) {
+                GameBridge.sendMessage("AdBridge", "onAdFailed",
+                        "{\"id\":\"" + id + "\",\"code\":40020,\"message\":\"no fill\"}");
+            } else {
+                GameBridge.sendMessage("AdBridge", "onAdClosed", id);
+            }
+        });
+    }
+    public void ShowBannerAd(String id, String location) {
+        adCalls.add("ShowBannerAd " + location);
+        int handle = nextBanner.incrementAndGet();
+        later(() -> GameBridge.sendMessage("AdBridge", "onBannerShown",
+                "{\"id\":\"" + id + "\",\"handle\":" + handle + "}"));
+    }
+    public void CloseBannerAd(String handle) {
+        adCalls.add("CloseBannerAd " + handle);
+        later(() -> GameBridge.sendMessage("AdBridge", "onBannerClosed", handle));
+    }
+    public void AdDebugLog(String line) { adCalls.add("AdDebugLog"); }
+
+    long adCallsStartingWith(String prefix) { return adCalls.stream().filter(c -> c.startsWith(prefix)).count(); }
+
     static int failures = 0;
+
+    // The stand-in answers from other threads: run frames until the game's state reads `want` (or give up
+    // after about ten seconds and report what it reads).
+    static String await(String what, String want) throws InterruptedException {
+        String got = GameBridge.query(what);
+        for (int i = 0; i < 1000 && !want.equals(got); ++i) {
+            Thread.sleep(10);
+            GameBridge.step(1);
+            got = GameBridge.query(what);
+        }
+        return got;
+    }
 
     static void check(String what, String got, String want) {
         boolean ok = want.equals(got);
@@ -128,6 +184,31 @@ public final class TestHost {
         host.oaidAnswer = "1008611";
         GameBridge.query("readDeviceIds:oaid");
         check("an unsupported maker", GameBridge.query("deviceIds"), "不支持的设备厂商|test-device-0001");
+
+        // Rewarded videos through the game's own request: watched, failed, closed early, all by the host's SDK.
+        String[][] ads = {{"done", "1 rewarded, 0 failed"}, {"fail", "1 rewarded, 1 failed"}, {"close", "1 rewarded, 2 failed"}};
+        for (String[] ad : ads) {
+            host.nextAd = ad[0];
+            check("watchAd (" + ad[0] + ")", GameBridge.query("watchAd"), "sent");
+            check("rewarded ad that ends with " + ad[0], await("adResults", ad[1]), ad[1]);
+        }
+        check("rewarded ads shown by the host, not the desktop overlay", String.valueOf(host.adCallsStartingWith("ShowRewardedAd")), "3");
+
+        // Interstitials and banners wait for the ad switch.
+        GameBridge.query("interstitial");
+        check("no interstitial with the switch off", String.valueOf(host.adCallsStartingWith("ShowInterstitialAd")), "0");
+        GameBridge.sendMessage("AndroidAgent", "SetAdSwitch", "true");
+        GameBridge.step(2);
+        host.nextAd = "done";
+        GameBridge.query("interstitial");
+        check("interstitial shown by the host", String.valueOf(host.adCallsStartingWith("ShowInterstitialAd")), "1");
+        GameBridge.query("bannerShow");
+        check("banner on screen with the host's handle", await("banner", "41"), "41");
+        GameBridge.query("bannerShow");  // one banner at a time
+        check("a second banner request while one shows", String.valueOf(host.adCallsStartingWith("ShowBannerAd")), "1");
+        GameBridge.query("bannerHide");
+        check("banner closed through its handle", await("banner", "none"), "none");
+        check("closing asked of the host", String.valueOf(host.adCalls.contains("CloseBannerAd 41")), "true");
 
         // No call so far broke the contract; a host method that throws is caught, logged and counted.
         check("host faults", GameBridge.query("hostFaults"), "0");
