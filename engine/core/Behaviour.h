@@ -30,9 +30,9 @@ protected:
     virtual void Start() {}
     // The empty defaults mark the behaviour so the frame passes stop calling them: most behaviours override
     // none of the three, and a busy scene holds thousands. (No override calls these bases.)
-    virtual void Update() { unusedPasses_ |= kNoUpdate; }
-    virtual void LateUpdate() { unusedPasses_ |= kNoLateUpdate; }
-    virtual void FixedUpdate() { unusedPasses_ |= kNoFixedUpdate; }
+    virtual void Update() { MarkUnused(kNoUpdate); }
+    virtual void LateUpdate() { MarkUnused(kNoLateUpdate); }
+    virtual void FixedUpdate() { MarkUnused(kNoFixedUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -49,6 +49,13 @@ private:
     bool started_ = false;
     enum : uint8_t { kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4 };
     uint8_t unusedPasses_ = 0;
+    // Counts the marks ever made, so a scene knows when its per-pass lists can drop someone.
+    static inline uint64_t unusedMarks_ = 0;
+    void MarkUnused(uint8_t pass) {
+        if (unusedPasses_ & pass) return;
+        unusedPasses_ |= pass;
+        ++unusedMarks_;
+    }
     uint32_t epoch_ = 0;
 };
 

@@ -238,10 +238,24 @@ void Scene::CollectActiveBehaviours(std::vector<Behaviour*>& out) const {
 
 // Each pass walks a snapshot of the active behaviours, kept in a reused list. A callback may start another
 // pass (tests step frames from inside one), so the lists form a small stack, one per nesting level.
-std::vector<Behaviour*>& Scene::BeginPass() {
+std::vector<Behaviour*>& Scene::BeginPass(uint8_t pass) {
     if (passDepth_ == passScratch_.size()) passScratch_.emplace_back();
     std::vector<Behaviour*>& list = passScratch_[passDepth_++];
+    const uint64_t before = runningVersion_;
     CollectActiveBehaviours(list);
+    if (runningVersion_ != before) unstarted_ = true;
+    if (pass == 0) return list;
+    // Most behaviours override none of the passes: a pass walks only those that may do something in it.
+    PassList& cached = passLists_[pass == Behaviour::kNoUpdate ? 0 : pass == Behaviour::kNoLateUpdate ? 1 : 2];
+    if (cached.pass != pass || cached.version != runningVersion_ || cached.marks != Behaviour::unusedMarks_) {
+        cached.pass = pass;
+        cached.list.clear();
+        for (Behaviour* b : running_)
+            if (!(b->unusedPasses_ & pass)) cached.list.push_back(b);
+        cached.version = runningVersion_;
+        cached.marks = Behaviour::unusedMarks_;
+    }
+    list = cached.list;
     return list;
 }
 
@@ -251,7 +265,7 @@ void Scene::EndPass(std::vector<Behaviour*>& list) {
 }
 
 void Scene::RunFixedUpdate() {
-    auto& list = BeginPass();
+    auto& list = BeginPass(Behaviour::kNoFixedUpdate);
     for (Behaviour* b : list)
         if (b->enabledState_ && b->started_ && !(b->unusedPasses_ & Behaviour::kNoFixedUpdate))
             b->CallGuarded(&Behaviour::FixedUpdate, "FixedUpdate");
@@ -259,20 +273,26 @@ void Scene::RunFixedUpdate() {
 }
 
 void Scene::RunUpdate() {
-    auto& list = BeginPass();
+    if (unstarted_ || runningVersion_ != GameObject::hierarchyVersion()) {
+        auto& all = BeginPass(0);
+        unstarted_ = false;
+        for (Behaviour* b : all)
+            if (b->enabledState_ && !b->started_) {
+                b->started_ = true;
+                b->CallGuarded(&Behaviour::Start, "Start");
+            }
+        EndPass(all);
+    }
+    // Behaviours that came during the Starts wait for the next frame, for their Start first.
+    auto& list = BeginPass(Behaviour::kNoUpdate);
     for (Behaviour* b : list)
-        if (b->enabledState_ && !b->started_) {
-            b->started_ = true;
-            b->CallGuarded(&Behaviour::Start, "Start");
-        }
-    for (Behaviour* b : list)
-        if (b->enabledState_ && !(b->unusedPasses_ & Behaviour::kNoUpdate))
+        if (b->enabledState_ && b->started_ && !(b->unusedPasses_ & Behaviour::kNoUpdate))
             b->CallGuarded(&Behaviour::Update, "Update");
     EndPass(list);
 }
 
 void Scene::RunLateUpdate() {
-    auto& list = BeginPass();
+    auto& list = BeginPass(Behaviour::kNoLateUpdate);
     for (Behaviour* b : list)
         if (b->enabledState_ && b->started_ && !(b->unusedPasses_ & Behaviour::kNoLateUpdate))
             b->CallGuarded(&Behaviour::LateUpdate, "LateUpdate");

@@ -70,12 +70,23 @@ private:
         uint64_t frame;  // counting starts with the next frame
     };
     std::vector<Delayed> delayed_;
-    std::vector<Behaviour*>& BeginPass();
+    // `pass` is one of Behaviour's kNo... bits (0 for every running behaviour): those known to do nothing in
+    // that pass are left out.
+    std::vector<Behaviour*>& BeginPass(uint8_t pass);
     void EndPass(std::vector<Behaviour*>& list);
     std::vector<std::vector<Behaviour*>> passScratch_;
     // The last walk's result and the hierarchy version it was taken at (none yet: a version never reached).
     mutable std::vector<Behaviour*> running_;
     mutable uint64_t runningVersion_ = UINT64_MAX;
+    // The running list without those that do nothing in one pass, per pass, and what it was made from.
+    struct PassList {
+        uint8_t pass = 0;
+        std::vector<Behaviour*> list;
+        uint64_t version = UINT64_MAX, marks = UINT64_MAX;
+    };
+    PassList passLists_[3];
+    // Some running behaviour may not have had its Start yet (true after every new walk).
+    bool unstarted_ = true;
     size_t passDepth_ = 0;
     Scene* previous_ = nullptr;
 };
