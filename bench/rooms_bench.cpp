@@ -22,6 +22,7 @@
 #include "engine/ui/UIDrawList.h"
 
 #include "bench/BusyHall.h"
+#include "bench/PlainReplay.h"
 
 namespace {
 
@@ -55,22 +56,7 @@ void BM_HallBusy_Draw_Engine(benchmark::State& state) {
 }
 
 void Replay(SDL_Renderer* r, const std::vector<engine::Painter::Issued>& issued) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const auto& d : issued) {
-        if (!d.texture) {
-            SDL_SetRenderDrawBlendMode(r, d.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(r, d.color.R8(), d.color.G8(), d.color.B8(), d.color.A8());
-            SDL_RenderFillRectF(r, &d.dst);
-            continue;
-        }
-        SDL_SetTextureColorMod(d.texture, d.color.R8(), d.color.G8(), d.color.B8());
-        SDL_SetTextureAlphaMod(d.texture, d.color.A8());
-        if (d.rotated)
-            SDL_RenderCopyExF(r, d.texture, &d.src, &d.dst, d.angle, nullptr, d.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        else
-            SDL_RenderCopyF(r, d.texture, &d.src, &d.dst);
-    }
+    lkbench::Replay(r, issued);
     SDL_RenderFlush(r);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BusyHall.h"
+#include "bench/PlainReplay.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderDevice.h"
@@ -42,24 +43,6 @@ Figures Summarise(std::vector<double> ms) {
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-void Replay(SDL_Renderer* r, const std::vector<engine::Painter::Issued>& issued) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const auto& d : issued) {
-        if (!d.texture) {
-            SDL_SetRenderDrawBlendMode(r, d.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(r, d.color.R8(), d.color.G8(), d.color.B8(), d.color.A8());
-            SDL_RenderFillRectF(r, &d.dst);
-            continue;
-        }
-        SDL_SetTextureColorMod(d.texture, d.color.R8(), d.color.G8(), d.color.B8());
-        SDL_SetTextureAlphaMod(d.texture, d.color.A8());
-        if (d.rotated)
-            SDL_RenderCopyExF(r, d.texture, &d.src, &d.dst, d.angle, nullptr, d.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        else
-            SDL_RenderCopyF(r, d.texture, &d.src, &d.dst);
-    }
-}
 
 }  // namespace
 
@@ -132,7 +115,7 @@ int main(int argc, char** argv) {
         auto t0 = Clock::now();
         renderer.RenderFrame(windowed);
         auto t1 = Clock::now();
-        Replay(device->sdl(), issued);
+        lkbench::Replay(device->sdl(), issued);
         if (windowed)
             SDL_RenderPresent(device->sdl());
         else
