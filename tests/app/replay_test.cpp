@@ -122,13 +122,14 @@ TEST_F(ReplayTest, AnotherBuildWarnsAndReplaysTheSame) {
 }
 
 TEST_F(ReplayTest, ACutRecordingReplaysUpToItsLastWholeLine) {
-    // Cut in the middle of the line after the restart: everything up to the restart still plays.
+    // Cut in the middle of the line after the restart: everything up to the restart still plays. (What follows
+    // the restart line varies: the ad service's start answer lands on a frame of its own, or after the end.)
     size_t restart = recording_.find("\"t\":\"restart\"");
     ASSERT_NE(restart, std::string::npos);
-    size_t lineEnd = recording_.find('\n', restart);
-    size_t cut = recording_.find('\n', lineEnd + 1);
+    size_t lineStart = recording_.rfind('\n', restart) + 1;
+    size_t cut = recording_.find('\n', restart);
     ASSERT_NE(cut, std::string::npos);
-    std::string lastWhole = recording_.substr(lineEnd + 1, cut - lineEnd - 1);
+    std::string lastWhole = recording_.substr(lineStart, cut - lineStart);
     long frame = engine::ParseJson(lastWhole)["f"].get<long>();
     WriteFile(dir_ / "cut.jsonl", recording_.substr(0, cut + 1) + "{\"f\":" + std::to_string(frame + 5) + ",\"t\":\"do");
     lktest::AppResult r = RunApp("--replay " + (dir_ / "cut.jsonl").string());
