@@ -207,7 +207,7 @@ class Player:
     def buy_decoration(self, c):
         row = "PanelRenovation/Panel/List/Content/%s" % c["slot"]["key"]
         self.g.do("renovate " + c["id"])
-        self.g.do("wait 2")                     # the list scrolls to the slot
+        self.g.do("wait 3")                     # the list scrolls to the slot: a tenth of a second a row, 28 rows at most
         cell = row + "/Strip/Content/" + c["id"]
         if self.g.do("tap " + cell):
             self.g.do("drag %s/Strip -400 0" % row)
