@@ -85,14 +85,18 @@ TEST(ReplayWindowTest, AWindowedRecordingWithMouseAndKeysReplaysHeadlessToTheSam
     lktest::TempProfile profile;
     const fs::path recording = fs::path(profile.dir) / "window.jsonl", log = fs::path(profile.dir) / "game.log";
     const std::string env = "DISPLAY=" + display.name + " SDL_AUDIODRIVER=dummy ";
-    // The game runs in the background for 900 frames (about 15 s); xdotool plays the person meanwhile.
-    std::string game = env + "'" + LK_APP_PATH + "' --profile " + profile.dir + "/p --clock 2025-03-05T10:00:00" +
-                       " --frames 900 --ad success --record " + recording.string() + " > " + log.string() +
+    // The game runs in the background while xdotool plays the person, and is closed once the person is done:
+    // a run as long as the game's speed makes it, not a fixed number of frames (3600 at most, a minute).
+    std::string game = env + LK_APP_RUNNER + "'" + LK_APP_PATH + "' --profile " + profile.dir +
+                       "/p --clock 2025-03-05T10:00:00" +
+                       " --frames 3600 --ad success --record " + recording.string() + " > " + log.string() +
                        " 2>&1; echo \"exit $?\" >> " + log.string();
     std::thread run([&] { std::system(game.c_str()); });
-    std::string find = env + "xdotool search --sync --name 'Lantern Kitchen' 2>/dev/null | head -1";
+    // Polled rather than --sync, which would wait for ever on a game that failed to start; a minute covers an
+    // emulated start.
+    std::string find = env + "xdotool search --name 'Lantern Kitchen' 2>/dev/null | head -1";
     std::string window;
-    for (int i = 0; i < 100 && window.empty(); ++i) {
+    for (int i = 0; i < 600 && window.empty(); ++i) {
         if (FILE* p = popen(find.c_str(), "r")) {
             char buf[64] = {};
             if (fgets(buf, sizeof buf, p)) window = std::string(buf).substr(0, std::string(buf).find('\n'));
@@ -100,7 +104,8 @@ TEST(ReplayWindowTest, AWindowedRecordingWithMouseAndKeysReplaysHeadlessToTheSam
         }
         if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    ASSERT_FALSE(window.empty()) << "the game's window never appeared";
+    if (window.empty()) run.join();  // a failed assertion must not leave a joinable thread behind
+    ASSERT_FALSE(window.empty()) << "the game's window never appeared: " << ReadFile(log);
     const std::string w = " --window " + window + " ";
     // A tap, a drag, keys, and a tap elsewhere, with pauses between them as a hand makes.
     const std::string steps[] = {
@@ -114,6 +119,17 @@ TEST(ReplayWindowTest, AWindowedRecordingWithMouseAndKeysReplaysHeadlessToTheSam
         else
             EXPECT_EQ(std::system((env + "xdotool " + step).c_str()), 0) << step;
     }
+    // Once the last tap is in the recording (its third release) the game is ended as `kill` would: SDL turns
+    // SIGTERM into a quit, which ends the recording and prints its digest.
+    auto releases = [&] {
+        const std::string lines = ReadFile(recording), up = "\"t\":\"up\"";
+        int n = 0;
+        for (size_t at = lines.find(up); at != std::string::npos; at = lines.find(up, at + 1)) ++n;
+        return n;
+    };
+    for (int i = 0; i < 600 && releases() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(releases(), 3);
+    EXPECT_EQ(std::system((env + "xdotool getwindowpid " + window + " | xargs kill -TERM").c_str()), 0);
     run.join();
     std::string out = ReadFile(log);
     ASSERT_NE(out.find("exit 0"), std::string::npos) << out;

@@ -16,7 +16,8 @@ class Game:
         self.dir = tempfile.mkdtemp(prefix="pacing-")
         self.fifo = os.path.join(self.dir, "console.qa")
         os.mkfifo(self.fifo)
-        args = [binary, "--headless", "--profile", profile, "--clock", clock, "--scene-settings", settings,
+        # A cross build's game runs under its emulator (LK_APP_RUNNER, e.g. qemu-aarch64).
+        args = os.environ.get("LK_APP_RUNNER", "").split() + [binary, "--headless", "--profile", profile, "--clock", clock, "--scene-settings", settings,
                 "--script", self.fifo]
         if seed is not None:
             args += ["--seed", str(seed)]
