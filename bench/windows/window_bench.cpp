@@ -43,18 +43,66 @@ Figures Summarise(std::vector<double> ms) {
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
+// What each copy of a recorded frame costs on its own (best of five, flushed around it), summed by kind, and
+// the dearest few: where a screen's time goes inside SDL.
+void Breakdown(SDL_Renderer* r, const std::vector<engine::Painter::Issued>& issued) {
+    struct Kind {
+        const char* name;
+        double ms = 0;
+        int count = 0;
+    };
+    Kind kinds[] = {{"fill opaque"}, {"fill blended"}, {"copy same size"}, {"copy same size tinted"},
+                    {"copy scaled"}, {"copy scaled tinted"}, {"copy rotated"}};
+    struct One {
+        double ms;
+        size_t index;
+    };
+    std::vector<One> each;
+    for (size_t i = 0; i < issued.size(); ++i) {
+        const auto& d = issued[i];
+        double best = 1e9;
+        for (int rep = 0; rep < 5; ++rep) {
+            SDL_RenderFlush(r);
+            auto t0 = Clock::now();
+            lkbench::Replay(r, {d}, /*clear=*/false);
+            SDL_RenderFlush(r);
+            best = std::min(best, Ms(t0, Clock::now()));
+        }
+        const bool tinted = d.color.R8() != 255 || d.color.G8() != 255 || d.color.B8() != 255 || d.color.A8() != 255;
+        const bool same = d.src.w == static_cast<int>(d.dst.w) && d.src.h == static_cast<int>(d.dst.h);
+        int k = !d.texture ? (d.color.a >= 1 ? 0 : 1) : d.rotated ? 6 : same ? (tinted ? 3 : 2) : (tinted ? 5 : 4);
+        kinds[k].ms += best;
+        ++kinds[k].count;
+        each.push_back({best, i});
+    }
+    for (const Kind& k : kinds) std::printf("    %-22s %4d  %6.2f ms\n", k.name, k.count, k.ms);
+    std::sort(each.begin(), each.end(), [](const One& a, const One& b) { return a.ms > b.ms; });
+    for (size_t i = 0; i < std::min<size_t>(10, each.size()); ++i) {
+        const auto& d = issued[each[i].index];
+        std::printf("    #%zu %.2f ms %s src %dx%d dst %.0fx%.0f at %.0f,%.0f colour %d,%d,%d,%d\n", each[i].index,
+                    each[i].ms, d.texture ? "copy" : "fill", d.src.w, d.src.h, d.dst.w, d.dst.h, d.dst.x, d.dst.y,
+                    d.color.R8(), d.color.G8(), d.color.B8(), d.color.A8());
+    }
+}
+
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = 240, w = 540, h = 960;
+    bool breakdown = false;
+    const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
             frames = std::max(10, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc && std::sscanf(argv[++i], "%dx%d", &w, &h) == 2)
             continue;
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
+        else if (!std::strcmp(argv[i], "--breakdown"))
+            breakdown = true;
         else {
-            std::fprintf(stderr, "usage: lk-window-bench [--frames N] [--size WxH]\n");
+            std::fprintf(stderr, "usage: lk-window-bench [--frames N] [--size WxH] [--breakdown] [--only SCREEN]\n");
             return 2;
         }
     }
@@ -80,25 +128,44 @@ int main(int argc, char** argv) {
 
     std::printf("%s, %dx%d, software renderer, %d frames a screen\n\n", windowed ? "window" : "offscreen (no display)",
                 w, h, frames);
-    std::printf("| screen | drawn | work p50 ms | work p99 ms | worst ms |\n|---|---|---|---|---|\n");
+    std::printf("| screen | drawn | work p50 ms | work p99 ms | worst ms | logic p50 | draw p50 | present p50 |\n"
+                "|---|---|---|---|---|---|---|---|\n");
     const char* screens[] = {"hall",           "PanelMenu",      "PanelStaff",      "PanelRenovation", "PanelShop",
                              "PanelRestaurant", "PanelTask",     "PanelSetting",    "PanelSignIn",     "PanelOnLine",
                              "PanelGetCoin",   "PanelSeedStore", "PanelBill",       "PanelOffline"};
     for (const char* name : screens) {
+        if (only && std::strcmp(name, only) != 0) continue;
         const bool hallOnly = !std::strcmp(name, "hall");
         if (!hallOnly && !game::UIManager::OpenUIWindow(name)) {
             std::printf("| %s | did not open | | | |\n", name);
             continue;
         }
         for (int i = 0; i < 40; ++i) frame();  // opening tweens and page uploads settle
-        std::vector<double> work;
+        // The same frame as above, timed in its three parts.
+        std::vector<double> work, logic, draw, present;
         for (int i = 0; i < frames; ++i) {
             auto t0 = Clock::now();
-            frame();
-            work.push_back(Ms(t0, Clock::now()));
+            hall.session->Step();
+            auto t1 = Clock::now();
+            renderer.RenderFrame(false);
+            auto t2 = Clock::now();
+            if (windowed) SDL_RenderPresent(device->sdl());
+            auto t3 = Clock::now();
+            work.push_back(Ms(t0, t3));
+            logic.push_back(Ms(t0, t1));
+            draw.push_back(Ms(t1, t2));
+            present.push_back(Ms(t2, t3));
         }
         Figures f = Summarise(work);
-        std::printf("| %s | %d | %.2f | %.2f | %.2f |\n", name, renderer.lastDrawnItemCount(), f.p50, f.p99, f.max);
+        std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f |\n", name, renderer.lastDrawnItemCount(),
+                    f.p50, f.p99, f.max, Summarise(logic).p50, Summarise(draw).p50, Summarise(present).p50);
+        if (breakdown) {
+            std::vector<engine::Painter::Issued> issued;
+            engine::Painter::record = &issued;
+            renderer.RenderFrame(false);
+            engine::Painter::record = nullptr;
+            Breakdown(device->sdl(), issued);
+        }
         std::fflush(stdout);
         if (!hallOnly) game::UIManager::CloseUIWindow(name);
         for (int i = 0; i < 20; ++i) frame();

@@ -36,6 +36,7 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
     if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
     // SDL treats an empty clip rect as "no clip"; a one-pixel rect off the surface clips everything.
     if (r.w == 0) r = {-2, -2, 1, 1};
+    clip_ = r;
     if (hashOnly_) {
         Mix(r);
         return;
@@ -80,11 +81,11 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
         // Whole pixels: crisper text, and the software renderer keeps to its unscaled blit when sizes match.
         float x0 = std::round(d.x), y0 = std::round(d.y);
         SDL_FRect snapped{x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
-        if (record) record->push_back({t, s, snapped, 0, false, false, color});
+        if (record) record->push_back({t, s, snapped, 0, false, false, color, clip_});
         SDL_RenderCopyF(device_.sdl(), t, &s, &snapped);
         return;
     }
-    if (record) record->push_back({t, s, d, angle, flip, true, color});
+    if (record) record->push_back({t, s, d, angle, flip, true, color, clip_});
     SDL_RenderCopyExF(device_.sdl(), t, &s, &d, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -100,7 +101,7 @@ void Painter::FillQuad(const Rect& local, const Affine2D& world, Color color) {
             Mix(color);
             return;
         }
-        if (record) record->push_back({nullptr, {}, r, 0, false, false, color});
+        if (record) record->push_back({nullptr, {}, r, 0, false, false, color, clip_});
         SDL_SetRenderDrawBlendMode(device_.sdl(), color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(device_.sdl(), color.R8(), color.G8(), color.B8(), color.A8());
         SDL_RenderFillRectF(device_.sdl(), &r);

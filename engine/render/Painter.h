@@ -62,6 +62,7 @@ public:
         bool flip = false;
         bool rotated = false;  // went through SDL_RenderCopyExF
         Color color;
+        SDL_Rect clip{};  // the clip rect in force (always set: the whole output when nothing clips)
     };
     // When set, every copy and axis-aligned fill is also appended here (bench only).
     static inline std::vector<Issued>* record = nullptr;
@@ -75,6 +76,7 @@ private:
     RenderDevice& device_;
     Viewport viewport_;
     Affine2D toScreen_;
+    SDL_Rect clip_{};
     int drawCalls_ = 0;
     bool hashOnly_ = false;
     uint64_t hash_ = 1469598103934665603ull;
