@@ -1,11 +1,13 @@
 // Every screen over the busy hall, one after the other, in a real window on SDL's software renderer: the
-// work of a frame (logic, drawing, present) at p50 / p99 for each, and the busy hall's floor: plain SDL
-// replaying the same draw list in the same window, so the ratio is measured in one run.
+// work of a frame (logic, drawing, present) at p50 / p99 for each, without and with the ready copies, how far
+// their pixels differ, and the busy hall's floor: plain SDL replaying the same draw list in the same window,
+// so the ratio is measured in one run.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/lk-window-bench [--frames N] [--size 540x960]
 //
 // Without a display it draws offscreen (no present) and says so.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,7 @@
 
 #include "bench/BusyHall.h"
 #include "bench/PlainReplay.h"
+#include "engine/render/CopyCache.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderDevice.h"
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
     int frames = 240, w = 540, h = 960;
     bool breakdown = false;
     const char* only = nullptr;
+    const char* diffDir = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
             frames = std::max(10, std::atoi(argv[++i]));
@@ -99,10 +103,12 @@ int main(int argc, char** argv) {
             continue;
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
             only = argv[++i];
+        else if (!std::strcmp(argv[i], "--diff-dir") && i + 1 < argc)
+            diffDir = argv[++i];
         else if (!std::strcmp(argv[i], "--breakdown"))
             breakdown = true;
         else {
-            std::fprintf(stderr, "usage: lk-window-bench [--frames N] [--size WxH] [--breakdown] [--only SCREEN]\n");
+            std::fprintf(stderr, "usage: lk-window-bench [--frames N] [--size WxH] [--breakdown] [--only SCREEN] [--diff-dir DIR]\n");
             return 2;
         }
     }
@@ -126,22 +132,12 @@ int main(int argc, char** argv) {
         renderer.RenderFrame(windowed);
     };
 
-    std::printf("%s, %dx%d, software renderer, %d frames a screen\n\n", windowed ? "window" : "offscreen (no display)",
-                w, h, frames);
-    std::printf("| screen | drawn | work p50 ms | work p99 ms | worst ms | logic p50 | draw p50 | present p50 |\n"
-                "|---|---|---|---|---|---|---|---|\n");
-    const char* screens[] = {"hall",           "PanelMenu",      "PanelStaff",      "PanelRenovation", "PanelShop",
-                             "PanelRestaurant", "PanelTask",     "PanelSetting",    "PanelSignIn",     "PanelOnLine",
-                             "PanelGetCoin",   "PanelSeedStore", "PanelBill",       "PanelOffline"};
-    for (const char* name : screens) {
-        if (only && std::strcmp(name, only) != 0) continue;
-        const bool hallOnly = !std::strcmp(name, "hall");
-        if (!hallOnly && !game::UIManager::OpenUIWindow(name)) {
-            std::printf("| %s | did not open | | | |\n", name);
-            continue;
-        }
-        for (int i = 0; i < 40; ++i) frame();  // opening tweens and page uploads settle
-        // The same frame as above, timed in its three parts.
+    // The same frame timed in its three parts.
+    struct Parts {
+        Figures work;
+        double logic = 0, draw = 0, present = 0;
+    };
+    auto measure = [&] {
         std::vector<double> work, logic, draw, present;
         for (int i = 0; i < frames; ++i) {
             auto t0 = Clock::now();
@@ -156,9 +152,81 @@ int main(int argc, char** argv) {
             draw.push_back(Ms(t1, t2));
             present.push_back(Ms(t2, t3));
         }
-        Figures f = Summarise(work);
-        std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f |\n", name, renderer.lastDrawnItemCount(),
-                    f.p50, f.p99, f.max, Summarise(logic).p50, Summarise(draw).p50, Summarise(present).p50);
+        return Parts{Summarise(work), Summarise(logic).p50, Summarise(draw).p50, Summarise(present).p50};
+    };
+    // One still frame drawn without and with the ready copies: how many pixels differ, and by how much.
+    struct Diff {
+        double share = 0;
+        int most = 0;
+    };
+    auto compare = [&](const char* name) {
+        device->setReadyCopies(false);
+        renderer.RenderFrame(false);
+        SDL_Surface* plain = device->ReadPixels();
+        device->setReadyCopies(true);
+        for (int i = 0; i < 3; ++i) renderer.RenderFrame(false);  // seen, made ready, used
+        SDL_Surface* ready = device->ReadPixels();
+        Diff d;
+        if (plain && ready) {
+            long differ = 0;
+            for (int y = 0; y < plain->h; ++y) {
+                const auto* a = static_cast<const uint8_t*>(plain->pixels) + y * plain->pitch;
+                const auto* b = static_cast<const uint8_t*>(ready->pixels) + y * ready->pitch;
+                for (int x = 0; x < plain->w; ++x) {
+                    int m = 0;
+                    for (int c = 0; c < 3; ++c) m = std::max(m, std::abs(a[x * 4 + c] - b[x * 4 + c]));
+                    differ += m > 0;
+                    d.most = std::max(d.most, m);
+                }
+            }
+            d.share = 100.0 * differ / (static_cast<double>(plain->w) * plain->h);
+            if (diffDir) {
+                IMG_SavePNG(plain, (std::string(diffDir) + "/" + name + "-plain.png").c_str());
+                IMG_SavePNG(ready, (std::string(diffDir) + "/" + name + "-ready.png").c_str());
+                // Where they differ, in red (brighter: further apart) over a grey copy of the frame.
+                for (int y = 0; y < plain->h; ++y) {
+                    auto* a = static_cast<uint8_t*>(plain->pixels) + y * plain->pitch;
+                    const auto* b = static_cast<const uint8_t*>(ready->pixels) + y * ready->pitch;
+                    for (int x = 0; x < plain->w; ++x) {
+                        int m = 0;
+                        for (int c = 0; c < 3; ++c) m = std::max(m, std::abs(a[x * 4 + c] - b[x * 4 + c]));
+                        const uint8_t grey = static_cast<uint8_t>((a[x * 4] + a[x * 4 + 1] + a[x * 4 + 2]) / 6);
+                        a[x * 4] = m > 1 ? static_cast<uint8_t>(std::min(255, 128 + m * 8)) : grey;
+                        a[x * 4 + 1] = a[x * 4 + 2] = grey;
+                    }
+                }
+                IMG_SavePNG(plain, (std::string(diffDir) + "/" + name + "-diff.png").c_str());
+            }
+        }
+        SDL_FreeSurface(plain);
+        SDL_FreeSurface(ready);
+        return d;
+    };
+
+    std::printf("%s, %dx%d, software renderer, %d frames a screen; before = ready copies off, after = on\n\n",
+                windowed ? "window" : "offscreen (no display)", w, h, frames);
+    std::printf("| screen | drawn | before p50 | before p99 | after p50 | after p99 | after worst | logic | draw | "
+                "present | pixels differing | most |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    const char* screens[] = {"hall",           "PanelMenu",      "PanelStaff",      "PanelRenovation", "PanelShop",
+                             "PanelRestaurant", "PanelTask",     "PanelSetting",    "PanelSignIn",     "PanelOnLine",
+                             "PanelGetCoin",   "PanelSeedStore", "PanelBill",       "PanelOffline"};
+    for (const char* name : screens) {
+        if (only && std::strcmp(name, only) != 0) continue;
+        const bool hallOnly = !std::strcmp(name, "hall");
+        if (!hallOnly && !game::UIManager::OpenUIWindow(name)) {
+            std::printf("| %s | did not open | | | |\n", name);
+            continue;
+        }
+        device->setReadyCopies(false);
+        for (int i = 0; i < 40; ++i) frame();  // opening tweens and page uploads settle
+        Parts before = measure();
+        device->setReadyCopies(true);
+        for (int i = 0; i < 5; ++i) frame();
+        Parts after = measure();
+        Diff diff = compare(name);
+        std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f%% | %d |\n", name,
+                    renderer.lastDrawnItemCount(), before.work.p50, before.work.p99, after.work.p50, after.work.p99,
+                    after.work.max, after.logic, after.draw, after.present, diff.share, diff.most);
         if (breakdown) {
             std::vector<engine::Painter::Issued> issued;
             engine::Painter::record = &issued;
@@ -177,23 +245,31 @@ int main(int argc, char** argv) {
     engine::Painter::record = &issued;
     renderer.RenderFrame(false);
     engine::Painter::record = nullptr;
-    std::vector<double> engineMs, plainMs;
-    for (int i = 0; i < frames; ++i) {
-        auto t0 = Clock::now();
-        renderer.RenderFrame(windowed);
-        auto t1 = Clock::now();
-        lkbench::Replay(device->sdl(), issued);
-        if (windowed)
-            SDL_RenderPresent(device->sdl());
-        else
-            SDL_RenderFlush(device->sdl());
-        auto t2 = Clock::now();
-        engineMs.push_back(Ms(t0, t1));
-        plainMs.push_back(Ms(t1, t2));
+    // Once with the ready copies off (the engine issuing what plain SDL issues) and once with them on.
+    for (bool ready : {false, true}) {
+        device->setReadyCopies(ready);
+        for (int i = 0; i < 3; ++i) renderer.RenderFrame(false);
+        std::vector<double> engineMs, plainMs;
+        for (int i = 0; i < frames; ++i) {
+            auto t0 = Clock::now();
+            renderer.RenderFrame(windowed);
+            auto t1 = Clock::now();
+            lkbench::Replay(device->sdl(), issued);
+            if (windowed)
+                SDL_RenderPresent(device->sdl());
+            else
+                SDL_RenderFlush(device->sdl());
+            auto t2 = Clock::now();
+            engineMs.push_back(Ms(t0, t1));
+            plainMs.push_back(Ms(t1, t2));
+        }
+        Figures e = Summarise(engineMs), p = Summarise(plainMs);
+        std::printf("%sbusy hall drawn, ready copies %s: engine p50 %.2f ms p99 %.2f ms; plain SDL p50 %.2f ms p99 "
+                    "%.2f ms; ratio %.3f (%zu copies)\n",
+                    ready ? "" : "\n", ready ? "on" : "off", e.p50, e.p99, p.p50, p.p99, p.p50 > 0 ? e.p50 / p.p50 : 0,
+                    issued.size());
     }
-    Figures e = Summarise(engineMs), p = Summarise(plainMs);
-    std::printf("\nbusy hall drawn: engine p50 %.2f ms p99 %.2f ms; plain SDL p50 %.2f ms p99 %.2f ms; ratio %.3f "
-                "(%zu copies)\n",
-                e.p50, e.p99, p.p50, p.p99, p.p50 > 0 ? e.p50 / p.p50 : 0, issued.size());
+    if (engine::CopyCache* c = device->copyCache())
+        std::printf("ready copies: %d, %.1f MB\n", c->readyCount(), c->residentBytes() / 1048576.0);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/render/CopyCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 
 Painter::Painter(RenderDevice& device, const Viewport& viewport, bool hashOnly)
     : device_(device), viewport_(viewport), toScreen_(viewport.CanvasToScreen()), hashOnly_(hashOnly) {
+    if (!hashOnly_ && (copies_ = device_.copyCache())) copies_->BeginFrame(device_.width(), device_.height());
     SetClip(std::nullopt);
 }
 
@@ -46,11 +48,16 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
 
 void Painter::DrawQuad(Texture& texture, const Rect& src, const Rect& local, const Affine2D& world,
                        Color color) {
-    if (SDL_Texture* t = texture.Get(device_)) DrawQuad(t, src, local, world, color);
+    if (SDL_Texture* t = texture.Get(device_)) Copy(t, texture.version(), src, local, world, color);
 }
 
 void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const Affine2D& world,
                        Color color) {
+    Copy(t, 0, src, local, world, color);
+}
+
+void Painter::Copy(SDL_Texture* t, uint64_t version, const Rect& src, const Rect& local, const Affine2D& world,
+                   Color color) {
     if (!t || color.a <= 0 || local.width == 0 || local.height == 0) return;
     Affine2D m = toScreen_ * world;
     Vec2 c = m.Apply(local.center());
@@ -75,16 +82,24 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
         Mix(color);
         return;
     }
-    SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(t, color.A8());
     if (!flip && std::fabs(angle) < 0.01f) {
         // Whole pixels: crisper text, and the software renderer keeps to its unscaled blit when sizes match.
         float x0 = std::round(d.x), y0 = std::round(d.y);
         SDL_FRect snapped{x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
         if (record) record->push_back({t, s, snapped, 0, false, false, color, clip_});
+        if (copies_)
+            if (SDL_Texture* ready = copies_->Find(t, version, s, static_cast<int>(snapped.w),
+                                                   static_cast<int>(snapped.h), color)) {
+                SDL_RenderCopyF(device_.sdl(), ready, nullptr, &snapped);
+                return;
+            }
+        SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
+        SDL_SetTextureAlphaMod(t, color.A8());
         SDL_RenderCopyF(device_.sdl(), t, &s, &snapped);
         return;
     }
+    SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(t, color.A8());
     if (record) record->push_back({t, s, d, angle, flip, true, color, clip_});
     SDL_RenderCopyExF(device_.sdl(), t, &s, &d, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

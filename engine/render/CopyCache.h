@@ -1,0 +1,73 @@
+// Copies SDL's software renderer would scale or tint again every frame, kept ready at their screen size and
+// colour: an unscaled copy without colour or alpha modulation takes its fast blitter, three to six times
+// cheaper than the per-pixel scaling and modulating one.
+#pragma once
+#include <SDL_rect.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/core/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class CopyCache {
+public:
+    // `budgetScreens`: how many output-sized images the ready copies may take together.
+    explicit CopyCache(SDL_Renderer* renderer, int budgetScreens = 6);
+    ~CopyCache();
+    CopyCache(const CopyCache&) = delete;
+    CopyCache& operator=(const CopyCache&) = delete;
+
+    // Once per drawn frame: ages the copies, lets go of those no frame asked for lately.
+    void BeginFrame(int outputWidth, int outputHeight);
+
+    // The ready image for copying `src` of `source` (whose pixels are at `version`) to a w x h rectangle in
+    // `color`: copy it whole, unscaled, white and opaque. nullptr: copy as usual. A copy is made ready the
+    // second time it is asked for, so one-off sizes (tweens, a single screenshot) cost nothing extra.
+    SDL_Texture* Find(SDL_Texture* source, uint64_t version, const SDL_Rect& src, int w, int h, Color color);
+
+    // Copies smaller than this on screen (pixels) are left alone: too cheap to be worth an image.
+    static constexpr int kMinArea = 1024;
+    // Ready copies no frame used for this many frames go.
+    static constexpr uint64_t kKeepFrames = 120;
+
+    size_t residentBytes() const { return bytes_; }
+    int readyCount() const;
+
+private:
+    struct Key {
+        uint64_t version;
+        SDL_Rect src;
+        int w, h;
+        uint32_t rgba;
+        bool operator==(const Key& o) const {
+            return version == o.version && SDL_RectEquals(&src, &o.src) && w == o.w && h == o.h && rgba == o.rgba;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Texture* ready = nullptr;
+        uint64_t lastFrame = 0;
+        bool failed = false;
+    };
+    SDL_Texture* Build(SDL_Texture* source, const SDL_Rect& src, int w, int h, Color color);
+    void Drop(Entry& e);
+    // Lets go of ready copies last used before `frame`; true if the cache is now under budget.
+    bool Evict(uint64_t olderThan);
+
+    SDL_Renderer* renderer_;
+    int budgetScreens_;
+    size_t budgetBytes_ = 0;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 0;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+};
+
+}  // namespace engine

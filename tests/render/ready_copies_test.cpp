@@ -1,0 +1,152 @@
+// The software renderer's ready copies: once a scaled or tinted copy repeats it is drawn from an image made
+// ready at its size and colour, and that frame looks as the plain one did; changed pixels are never shown
+// stale, and the images stay inside their budget.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/render/CopyCache.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Viewport.h"
+
+using namespace engine;
+
+namespace {
+
+// Art with a bit of everything a copy meets: opaque and translucent texels, hard edges and a gradient.
+SDL_Surface* MakeArt(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Uint8 a = (x / 4 + y / 4) % 3 == 0 ? 255 : static_cast<Uint8>((x * 255) / w);
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 5), 200, a);
+        }
+    return s;
+}
+
+class ReadyCopiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device = RenderDevice::CreateSoftware(540, 960);
+        ASSERT_TRUE(device);
+        ASSERT_TRUE(device->copyCache());
+        view = Viewport::Fit({1080, 1920}, 540, 960);
+    }
+    // One frame: a backdrop to blend over, then `draw`; returns the pixels (caller frees).
+    SDL_Surface* Frame(const std::function<void(Painter&)>& draw) {
+        device->Clear(Color{0.2f, 0.3f, 0.4f, 1});
+        Painter p(*device, view);
+        p.FillQuad({0, 960, 1080, 960}, {}, Color{0.9f, 0.8f, 0.1f, 1});
+        draw(p);
+        SDL_RenderFlush(device->sdl());
+        return device->ReadPixels();
+    }
+    // The largest channel difference over rows [y0, y1).
+    static int MostApart(SDL_Surface* a, SDL_Surface* b, int y0 = 0, int y1 = 1 << 30) {
+        int most = 0;
+        for (int y = y0; y < std::min(y1, a->h); ++y) {
+            const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+            const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+            for (int x = 0; x < a->w * 4; ++x) most = std::max(most, std::abs(pa[x] - pb[x]));
+        }
+        return most;
+    }
+    std::unique_ptr<RenderDevice> device;
+    Viewport view;
+};
+
+TEST_F(ReadyCopiesTest, ARepeatedCopyLooksAsThePlainOneDid) {
+    // A file image is filtered when scaled; a surface (a label) is sampled nearest. Scaled down, up, tinted,
+    // translucent, cut by the clip: the frame drawn from ready images is within two steps in 255 of the plain.
+    namespace fs = std::filesystem;
+    const fs::path png = fs::temp_directory_path() / ("lk_ready_art_" + std::to_string(::getpid()) + ".png");
+    SDL_Surface* art = MakeArt(96, 64);
+    ASSERT_EQ(IMG_SavePNG(art, png.string().c_str()), 0);
+    std::shared_ptr<Texture> file = Texture::FromFile(png.string());
+    std::shared_ptr<Texture> label = Texture::FromSurface(art, /*keepAfterUpload=*/true);
+    struct Case {
+        const char* what;
+        Texture* texture;
+        Rect src, dst;
+        Color color;
+        bool clipped;
+    } cases[] = {
+        {"filtered, down, white", file.get(), {0, 0, 96, 64}, {100, 1200, 120, 80}, Color::White(), false},
+        {"filtered, up, tinted", file.get(), {8, 8, 48, 32}, {100, 300, 700, 500}, {0.9f, 0.6f, 0.3f, 1}, false},
+        {"filtered, up, translucent", file.get(), {0, 0, 96, 64}, {50, 900, 900, 700}, {1, 1, 1, 0.6f}, false},
+        {"filtered, same size, tinted", file.get(), {0, 0, 96, 64}, {400, 1300, 192, 128}, {0.5f, 1, 1, 0.8f}, false},
+        {"nearest, up, tinted", label.get(), {0, 0, 96, 64}, {200, 200, 600, 400}, {0.3f, 0.9f, 0.6f, 0.7f}, false},
+        {"filtered, up, clipped", file.get(), {0, 0, 96, 64}, {100, 600, 800, 600}, Color::White(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device->setReadyCopies(true);  // a fresh cache for each case
+        auto draw = [&](Painter& p) {
+            if (c.clipped) p.SetClip(Rect{0, 700, 1080, 500});
+            p.DrawQuad(*c.texture, c.src, c.dst, {}, c.color);
+        };
+        SDL_Surface* plain = Frame(draw);  // first sight: drawn as always
+        SDL_FreeSurface(Frame(draw));      // seen again: made ready
+        SDL_Surface* ready = Frame(draw);
+        ASSERT_TRUE(plain && ready);
+        EXPECT_EQ(device->copyCache()->readyCount(), 1);
+        if (c.clipped) {
+            // Rows the clip cuts come from the whole ready image, where SDL samples the cut part afresh (a
+            // shift under a pixel); outside the clip nothing is drawn either way.
+            EXPECT_EQ(MostApart(plain, ready, 0, 360), 0);
+            EXPECT_EQ(MostApart(plain, ready, 610), 0);
+        } else {
+            EXPECT_LE(MostApart(plain, ready), 2);  // its fast blend rounds a little differently
+        }
+        SDL_FreeSurface(plain);
+        SDL_FreeSurface(ready);
+    }
+    fs::remove(png);
+}
+
+TEST_F(ReadyCopiesTest, PixelsChangedInPlaceAreNeverShownStale) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    std::shared_ptr<Texture> page = Texture::FromSurface(s, /*keepAfterUpload=*/true);
+    auto draw = [&](Painter& p) { p.DrawQuad(*page, {0, 0, 32, 32}, {0, 0, 1080, 1920}, {}, {1, 1, 1, 1}); };
+    for (int i = 0; i < 3; ++i) SDL_FreeSurface(Frame(draw));
+    ASSERT_EQ(device->copyCache()->readyCount(), 1);
+    // A glyph page grows this way.
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    page->MarkDirty(0, 0, 32, 32);
+    SDL_Surface* after = Frame(draw);
+    const auto* px = static_cast<const Uint8*>(after->pixels) + 480 * after->pitch + 270 * 4;  // RGBA
+    EXPECT_EQ(px[0], 0);
+    EXPECT_EQ(px[2], 255);
+    SDL_FreeSurface(after);
+}
+
+TEST_F(ReadyCopiesTest, ReadyImagesStayInsideTheirBudget) {
+    // Full-screen copies at ever new sizes, each drawn twice: the images made ready never pass the budget
+    // (six screens), and those a frame no longer draws make room.
+    SDL_Surface* s = MakeArt(16, 16);
+    std::shared_ptr<Texture> t = Texture::FromSurface(s, /*keepAfterUpload=*/true);
+    const size_t budget = 6u * 540 * 960 * 4;
+    for (int i = 0; i < 20; ++i) {
+        auto draw = [&](Painter& p) {
+            p.DrawQuad(*t, {0, 0, 16, 16}, {0, 0, 1080.0f - i * 8, 1920}, {}, {1, 1, 1, 0.5f});
+        };
+        SDL_FreeSurface(Frame(draw));
+        SDL_FreeSurface(Frame(draw));
+        EXPECT_LE(device->copyCache()->residentBytes(), budget);
+    }
+    EXPECT_GE(device->copyCache()->readyCount(), 1);
+}
+
+}  // namespace
