@@ -1,5 +1,5 @@
 // Every screen over the busy hall, one after the other, in a real window on SDL's software renderer: the
-// work of a frame (logic, drawing, present) at p50 / p99 for each, without and with the ready copies, how far
+// work of a frame (logic, drawing, present) at p50 / p99 for each room and window, without and with the ready copies, how far
 // their pixels differ, and the busy hall's floor: plain SDL replaying the same draw list in the same window,
 // so the ratio is measured in one run.
 //
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "bench/BusyHall.h"
@@ -23,6 +24,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderDevice.h"
+#include "game/sim/rooms/RoomMgr.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -207,18 +209,37 @@ int main(int argc, char** argv) {
                 windowed ? "window" : "offscreen (no display)", w, h, frames);
     std::printf("| screen | drawn | before p50 | before p99 | after p50 | after p99 | after worst | logic | draw | "
                 "present | pixels differing | most |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-    const char* screens[] = {"hall",           "PanelMenu",      "PanelStaff",      "PanelRenovation", "PanelShop",
-                             "PanelRestaurant", "PanelTask",     "PanelSetting",    "PanelSignIn",     "PanelOnLine",
-                             "PanelGetCoin",   "PanelSeedStore", "PanelBill",       "PanelOffline"};
-    for (const char* name : screens) {
-        if (only && std::strcmp(name, only) != 0) continue;
-        const bool hallOnly = !std::strcmp(name, "hall");
-        if (!hallOnly && !game::UIManager::OpenUIWindow(name)) {
+    // The rooms, then every window that opens by its name alone, each over the busy hall.
+    struct Screen {
+        std::string name;
+        std::function<bool()> open;
+        std::function<void()> close;
+    };
+    auto room = [](const char* name, game::Room r) {
+        return Screen{name, [r] { game::RoomMgr::Inst()->OpenRoom(r); return true; }, [] {
+                          game::RoomMgr::Inst()->OpenRoom(game::Room::HouseIn);
+                          game::RoomMgr::Inst()->SetCurRoomPos(-1620, 0);
+                      }};
+    };
+    std::vector<Screen> screens = {{"hall", [] { return true; }, [] {}}, room("kitchen", game::Room::kitchen),
+                                   room("backyard", game::Room::Backyard), room("outdoor", game::Room::OutDoor)};
+    for (const char* window :
+         {"PanelMenu", "PanelStaff", "PanelRenovation", "PanelShop", "PanelRestaurant", "PanelTask", "PanelSetting",
+          "PanelSignIn", "PanelOnLine", "PanelGetCoin", "PanelSeedStore", "PanelBill", "PanelOffline", "PanelDish",
+          "PanelDecoration", "PanelStaffDescribe", "PanelStaffCloth", "PanelTip", "PanelCaishen", "PanelTicket",
+          "PanelAdGet", "PanelOpen", "PanelGuide", "PanelCertification", "PanelAgreement", "PanelLoading",
+          "PanelLaunch", "PanelMaze", "PanelPluck", "PanelBallon"})
+        screens.push_back({window, [window] { return game::UIManager::OpenUIWindow(window) != nullptr; },
+                           [window] { game::UIManager::CloseUIWindow(window); }});
+    for (const Screen& screen : screens) {
+        const char* name = screen.name.c_str();
+        if (only && screen.name != only) continue;
+        if (!screen.open()) {
             std::printf("| %s | did not open | | | |\n", name);
             continue;
         }
         device->setReadyCopies(false);
-        for (int i = 0; i < 40; ++i) frame();  // opening tweens and page uploads settle
+        for (int i = 0; i < 60; ++i) frame();  // opening tweens, room fades and page uploads settle
         Parts before = measure();
         device->setReadyCopies(true);
         for (int i = 0; i < 5; ++i) frame();
@@ -235,7 +256,7 @@ int main(int argc, char** argv) {
             Breakdown(device->sdl(), issued);
         }
         std::fflush(stdout);
-        if (!hallOnly) game::UIManager::CloseUIWindow(name);
+        screen.close();
         for (int i = 0; i < 20; ++i) frame();
     }
 
