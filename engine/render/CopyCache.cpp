@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 size_t CopyCache::KeyHash::operator()(const Key& k) const {
@@ -13,7 +15,7 @@ size_t CopyCache::KeyHash::operator()(const Key& k) const {
     mix((uint64_t(uint32_t(k.src.x)) << 32) | uint32_t(k.src.y));
     mix((uint64_t(uint32_t(k.src.w)) << 32) | uint32_t(k.src.h));
     mix((uint64_t(uint32_t(k.w)) << 32) | uint32_t(k.h));
-    mix(k.rgba);
+    mix(k.rgba ^ (k.pixels ? 0x9e3779b97f4a7c15ull : 0));
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
@@ -21,15 +23,21 @@ CopyCache::CopyCache(SDL_Renderer* renderer, int budgetScreens) : renderer_(rend
 
 CopyCache::~CopyCache() {
     for (auto& [key, e] : entries_) Drop(e);
+    if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
 int CopyCache::readyCount() const {
     int n = 0;
-    for (const auto& [key, e] : entries_) n += e.ready != nullptr;
+    for (const auto& [key, e] : entries_) n += e.ready != nullptr || e.pixels != nullptr;
     return n;
 }
 
 void CopyCache::Drop(Entry& e) {
+    if (e.pixels) {
+        bytes_ -= static_cast<size_t>(e.pixels->w) * e.pixels->h * 4;
+        SDL_FreeSurface(e.pixels);
+        e.pixels = nullptr;
+    }
     if (!e.ready) return;
     int w = 0, h = 0;
     SDL_QueryTexture(e.ready, nullptr, nullptr, &w, &h);
@@ -55,8 +63,24 @@ void CopyCache::BeginFrame(int outputWidth, int outputHeight) {
 
 bool CopyCache::Evict(uint64_t olderThan) {
     for (auto& [key, e] : entries_)
-        if (e.ready && e.lastFrame < olderThan) Drop(e);
+        if ((e.ready || e.pixels) && e.lastFrame < olderThan) Drop(e);
     return bytes_ <= budgetBytes_;
+}
+
+CopyCache::Entry* CopyCache::Admit(const Key& key, size_t need) {
+    Entry& e = entries_[key];
+    const bool seenBefore = e.lastFrame != 0;
+    e.lastFrame = frame_;
+    if (e.ready || e.pixels) return &e;
+    if (e.failed || !seenBefore) return nullptr;
+    if (need > budgetBytes_) {
+        e.failed = true;
+        return nullptr;
+    }
+    // Over budget: ready copies this frame and the last did not use make room; else this one waits.
+    if (bytes_ + need > budgetBytes_ && (frame_ < 2 || !Evict(frame_ - 1) || bytes_ + need > budgetBytes_))
+        return nullptr;
+    return &e;
 }
 
 SDL_Texture* CopyCache::Find(SDL_Texture* source, uint64_t version, const SDL_Rect& src, int w, int h, Color color) {
@@ -65,25 +89,68 @@ SDL_Texture* CopyCache::Find(SDL_Texture* source, uint64_t version, const SDL_Re
                           color.A8();
     // Same size and untinted already takes the fast blitter.
     if (w == src.w && h == src.h && rgba == 0xffffffffu) return nullptr;
-    Entry& e = entries_[Key{version, src, w, h, rgba}];
-    const bool seenBefore = e.lastFrame != 0;
-    e.lastFrame = frame_;
-    if (e.ready || e.failed || !seenBefore) return e.ready;
     const size_t need = static_cast<size_t>(w) * h * 4;
-    if (need > budgetBytes_) {
-        e.failed = true;
-        return nullptr;
-    }
-    // Over budget: ready copies this frame and the last did not use make room; else this one waits.
-    if (bytes_ + need > budgetBytes_ && (frame_ < 2 || !Evict(frame_ - 1) || bytes_ + need > budgetBytes_))
-        return nullptr;
-    e.ready = Build(source, src, w, h, color);
-    if (!e.ready) {
-        e.failed = true;
+    Entry* e = Admit(Key{version, src, w, h, rgba, false}, need);
+    if (!e) return nullptr;
+    if (e->ready) return e->ready;
+    e->ready = Build(source, src, w, h, color);
+    if (!e->ready) {
+        e->failed = true;
         return nullptr;
     }
     bytes_ += need;
-    return e.ready;
+    return e->ready;
+}
+
+SDL_Texture* CopyCache::Turned(SDL_Texture* source, uint64_t version, const SDL_Rect& src, int w, int h,
+                               double degrees, bool mirror, RotatedSize box, double centreX, double centreY) {
+    if (!source || version == 0 || w <= 0 || h <= 0 || w * h < kMinTurnedArea) return nullptr;
+    const size_t need = static_cast<size_t>(w) * h * 4;
+    Entry* e = Admit(Key{version, src, w, h, 0xffffffffu, true}, need);
+    if (!e) return nullptr;
+    if (!e->pixels) {
+        SDL_Texture* scaled = Build(source, src, w, h, Color::White());
+        e->pixels = scaled ? ReadBack(scaled, w, h) : nullptr;
+        if (scaled) SDL_DestroyTexture(scaled);
+        if (!e->pixels) {
+            e->failed = true;
+            return nullptr;
+        }
+        bytes_ += need;
+    }
+    if (box.w > scratchW_ || box.h > scratchH_) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratchW_ = std::max(box.w, scratchW_);
+        scratchH_ = std::max(box.h, scratchH_);
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW_,
+                                     scratchH_);
+        if (!scratch_) {
+            scratchW_ = scratchH_ = 0;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    }
+    // Locking runs any queued copy of the last turned image first.
+    SDL_Rect part{0, 0, box.w, box.h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch_, &part, &locked, &pitch) != 0) return nullptr;
+    RotateBilinear(*e->pixels, degrees, mirror, box, centreX, centreY, static_cast<uint32_t*>(locked), pitch);
+    SDL_UnlockTexture(scratch_);
+    return scratch_;
+}
+
+SDL_Surface* CopyCache::ReadBack(SDL_Texture* ready, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const bool ok = SDL_SetRenderTarget(renderer_, ready) == 0 &&
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!ok) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
 }
 
 SDL_Texture* CopyCache::Build(SDL_Texture* source, const SDL_Rect& src, int w, int h, Color color) {

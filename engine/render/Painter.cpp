@@ -7,6 +7,7 @@
 
 #include "engine/render/CopyCache.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RotateBilinear.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -98,9 +99,25 @@ void Painter::Copy(SDL_Texture* t, uint64_t version, const Rect& src, const Rect
         SDL_RenderCopyF(device_.sdl(), t, &s, &snapped);
         return;
     }
+    if (record) record->push_back({t, s, d, angle, flip, true, color, clip_});
+    if (copies_) {
+        // A pixel of margin each side, so the box's whole-pixel place leaves the true centre inside it.
+        const int wi = static_cast<int>(std::lround(w)), hi = static_cast<int>(std::lround(h));
+        RotatedSize box = RotatedBox(wi, hi, angle);
+        box.w += 2;
+        box.h += 2;
+        const int x0 = static_cast<int>(std::floor(c.x)) - box.w / 2, y0 = static_cast<int>(std::floor(c.y)) - box.h / 2;
+        if (SDL_Texture* turned = copies_->Turned(t, version, s, wi, hi, angle, flip, box, c.x - x0, c.y - y0)) {
+            SDL_Rect part{0, 0, box.w, box.h};
+            SDL_FRect at{float(x0), float(y0), float(box.w), float(box.h)};
+            SDL_SetTextureColorMod(turned, color.R8(), color.G8(), color.B8());
+            SDL_SetTextureAlphaMod(turned, color.A8());
+            SDL_RenderCopyF(device_.sdl(), turned, &part, &at);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(t, color.A8());
-    if (record) record->push_back({t, s, d, angle, flip, true, color, clip_});
     SDL_RenderCopyExF(device_.sdl(), t, &s, &d, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

@@ -150,3 +150,80 @@ TEST_F(ReadyCopiesTest, ReadyImagesStayInsideTheirBudget) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the ink of a frame sits, and how much of it: the centre of mass of its difference from `bg`.
+struct Ink {
+    double x = 0, y = 0, mass = 0;
+};
+Ink InkOf(SDL_Surface* s, SDL_Surface* bg) {
+    Ink ink;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            const auto* q = static_cast<const Uint8*>(bg->pixels) + y * bg->pitch + x * 4;
+            const double m = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+            ink.x += m * x;
+            ink.y += m * y;
+            ink.mass += m;
+        }
+    if (ink.mass > 0) ink.x /= ink.mass, ink.y /= ink.mass;
+    return ink;
+}
+
+TEST_F(ReadyCopiesTest, ATurnedCopyLandsWhereSdlTurnsIt) {
+    // Turned (a spinning glow) and mirrored, scaled up, over black: a plain-coloured image's ink is centred
+    // on the copy's centre, SDL's own rotation within its rounding of it; a graded image's ink stands where
+    // SDL puts it (mirrored the wrong way it would be tens of pixels off), with as much of it.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path();
+    const std::string pid = std::to_string(::getpid());
+    SDL_Surface* graded = MakeArt(96, 64);
+    SDL_Surface* plainArt = MakeArt(96, 64);
+    SDL_FillRect(plainArt, nullptr, SDL_MapRGBA(plainArt->format, 40, 200, 220, 255));
+    const fs::path gradedPng = dir / ("lk_turn_graded_" + pid + ".png"), plainPng = dir / ("lk_turn_plain_" + pid + ".png");
+    ASSERT_EQ(IMG_SavePNG(graded, gradedPng.string().c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(plainArt, plainPng.string().c_str()), 0);
+    SDL_FreeSurface(graded);
+    SDL_FreeSurface(plainArt);
+    auto frame = [&](const std::function<void(Painter&)>& draw) {
+        device->Clear(Color::Black());
+        Painter p(*device, view);
+        draw(p);
+        SDL_RenderFlush(device->sdl());
+        return device->ReadPixels();
+    };
+    SDL_Surface* black = frame([](Painter&) {});
+    for (const fs::path& png : {plainPng, gradedPng}) {
+        std::shared_ptr<Texture> art = Texture::FromFile(png.string());
+        const bool plainColoured = png == plainPng;
+        for (float degrees : {17.0f, 90.0f, 200.0f})
+            for (bool mirror : {false, true}) {
+                SCOPED_TRACE(png.filename().string() + " " + std::to_string(degrees) + (mirror ? " mirrored" : ""));
+                device->setReadyCopies(true);
+                Affine2D world = Affine2D::Translate({540, 960}) * Affine2D::RotateDegrees(degrees) *
+                                 Affine2D::Scale({mirror ? -1.0f : 1.0f, 1});
+                auto draw = [&](Painter& p) { p.DrawQuad(*art, {0, 0, 96, 64}, {-300, -200, 600, 400}, world, {}); };
+                SDL_Surface* bySdl = frame(draw);
+                SDL_FreeSurface(frame(draw));
+                SDL_Surface* turned = frame(draw);
+                EXPECT_EQ(device->copyCache()->readyCount(), 1);
+                Ink a = InkOf(bySdl, black), b = InkOf(turned, black);
+                if (plainColoured) {
+                    EXPECT_NEAR(b.x, 269.5, 0.3);  // pixel indices: the centre of pixel x is x + 0.5
+                    EXPECT_NEAR(b.y, 479.5, 0.3);
+                }
+                EXPECT_NEAR(a.x, b.x, 1.5);
+                EXPECT_NEAR(a.y, b.y, 1.5);
+                EXPECT_NEAR(a.mass, b.mass, a.mass * 0.03);
+                SDL_FreeSurface(bySdl);
+                SDL_FreeSurface(turned);
+            }
+    }
+    SDL_FreeSurface(black);
+    fs::remove(gradedPng);
+    fs::remove(plainPng);
+}
+
+}  // namespace
