@@ -25,6 +25,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderDevice.h"
 #include "game/sim/rooms/RoomMgr.h"
+#include "game/sim/rubbish/RubbishMgr.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     lkbench::BusyHall hall;
+    // A player past the rubbish lesson: its guide would otherwise open over the hall a minute and a half in,
+    // between two screens, and stay under all the later ones.
+    if (game::RubbishMgr* rubbish = game::RubbishMgr::Inst()) rubbish->OnGuidePass();
     auto device = engine::RenderDevice::CreateWindow("lk-window-bench", w, h);
     const bool windowed = device != nullptr;
     if (!device) device = engine::RenderDevice::CreateSoftware(w, h);
@@ -289,6 +293,10 @@ int main(int argc, char** argv) {
                     "%.2f ms; ratio %.3f (%zu copies)\n",
                     ready ? "" : "\n", ready ? "on" : "off", e.p50, e.p99, p.p50, p.p99, p.p50 > 0 ? e.p50 / p.p50 : 0,
                     issued.size());
+    }
+    if (diffDir) {
+        renderer.RenderFrame(false);
+        device->SavePng(std::string(diffDir) + "/end-of-run.png");
     }
     if (engine::CopyCache* c = device->copyCache())
         std::printf("ready copies: %d, %.1f MB\n", c->readyCount(), c->residentBytes() / 1048576.0);
