@@ -265,15 +265,23 @@ int main(int argc, char** argv) {
     }
 
     // The floor: the busy hall's own draw list issued straight to SDL in the same window, interleaved with the
-    // engine's frames so both see the same machine.
-    std::vector<engine::Painter::Issued> issued;
-    engine::Painter::record = &issued;
-    renderer.RenderFrame(false);
-    engine::Painter::record = nullptr;
-    // Once with the ready copies off (the engine issuing what plain SDL issues) and once with them on.
-    for (bool ready : {false, true}) {
-        device->setReadyCopies(ready);
+    // engine's frames so both see the same machine. Three ways: the ready copies off (the engine issuing what
+    // plain SDL issues), on against the same plain list, and on against plain SDL issuing what the engine now
+    // issues (the ready images): the engine's own overhead.
+    struct Way {
+        bool ready, asDrawn;
+        const char* what;
+    };
+    for (const Way& way : {Way{false, false, "ready copies off, plain list"}, Way{true, false, "ready copies on, plain list"},
+                           Way{true, true, "ready copies on, list as drawn"}}) {
+        device->setReadyCopies(way.ready);
         for (int i = 0; i < 3; ++i) renderer.RenderFrame(false);
+        std::vector<engine::Painter::Issued> issued;
+        engine::Painter::record = &issued;
+        engine::Painter::recordAsDrawn = way.asDrawn;
+        renderer.RenderFrame(false);
+        engine::Painter::record = nullptr;
+        engine::Painter::recordAsDrawn = false;
         std::vector<double> engineMs, plainMs;
         for (int i = 0; i < frames; ++i) {
             auto t0 = Clock::now();
@@ -289,9 +297,9 @@ int main(int argc, char** argv) {
             plainMs.push_back(Ms(t1, t2));
         }
         Figures e = Summarise(engineMs), p = Summarise(plainMs);
-        std::printf("%sbusy hall drawn, ready copies %s: engine p50 %.2f ms p99 %.2f ms; plain SDL p50 %.2f ms p99 "
-                    "%.2f ms; ratio %.3f (%zu copies)\n",
-                    ready ? "" : "\n", ready ? "on" : "off", e.p50, e.p99, p.p50, p.p99, p.p50 > 0 ? e.p50 / p.p50 : 0,
+        std::printf("%sbusy hall drawn, %s: engine p50 %.2f ms p99 %.2f ms; plain SDL p50 %.2f ms p99 %.2f ms; "
+                    "ratio %.3f (%zu copies)\n",
+                    way.ready ? "" : "\n", way.what, e.p50, e.p99, p.p50, p.p99, p.p50 > 0 ? e.p50 / p.p50 : 0,
                     issued.size());
     }
     if (diffDir) {

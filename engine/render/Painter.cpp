@@ -87,35 +87,42 @@ void Painter::Copy(SDL_Texture* t, uint64_t version, const Rect& src, const Rect
         // Whole pixels: crisper text, and the software renderer keeps to its unscaled blit when sizes match.
         float x0 = std::round(d.x), y0 = std::round(d.y);
         SDL_FRect snapped{x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
-        if (record) record->push_back({t, s, snapped, 0, false, false, color, clip_});
+        if (record && !recordAsDrawn) record->push_back({t, s, snapped, 0, false, false, color, clip_});
         if (copies_)
             if (SDL_Texture* ready = copies_->Find(t, version, s, static_cast<int>(snapped.w),
                                                    static_cast<int>(snapped.h), color)) {
+                if (record && recordAsDrawn)
+                    record->push_back({ready, {0, 0, int(snapped.w), int(snapped.h)}, snapped, 0, false, false,
+                                       Color::White(), clip_});
                 SDL_RenderCopyF(device_.sdl(), ready, nullptr, &snapped);
                 return;
             }
+        if (record && recordAsDrawn) record->push_back({t, s, snapped, 0, false, false, color, clip_});
         SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
         SDL_SetTextureAlphaMod(t, color.A8());
         SDL_RenderCopyF(device_.sdl(), t, &s, &snapped);
         return;
     }
-    if (record) record->push_back({t, s, d, angle, flip, true, color, clip_});
+    if (record && !recordAsDrawn) record->push_back({t, s, d, angle, flip, true, color, clip_});
     if (copies_) {
         // A pixel of margin each side, so the box's whole-pixel place leaves the true centre inside it.
         const int wi = static_cast<int>(std::lround(w)), hi = static_cast<int>(std::lround(h));
         RotatedSize box = RotatedBox(wi, hi, angle);
         box.w += 2;
         box.h += 2;
-        const int x0 = static_cast<int>(std::floor(c.x)) - box.w / 2, y0 = static_cast<int>(std::floor(c.y)) - box.h / 2;
+        const int x0 = static_cast<int>(std::floor(c.x)) - box.w / 2;
+        const int y0 = static_cast<int>(std::floor(c.y)) - box.h / 2;
         if (SDL_Texture* turned = copies_->Turned(t, version, s, wi, hi, angle, flip, box, c.x - x0, c.y - y0)) {
             SDL_Rect part{0, 0, box.w, box.h};
             SDL_FRect at{float(x0), float(y0), float(box.w), float(box.h)};
+            if (record && recordAsDrawn) record->push_back({turned, part, at, 0, false, false, color, clip_});
             SDL_SetTextureColorMod(turned, color.R8(), color.G8(), color.B8());
             SDL_SetTextureAlphaMod(turned, color.A8());
             SDL_RenderCopyF(device_.sdl(), turned, &part, &at);
             return;
         }
     }
+    if (record && recordAsDrawn) record->push_back({t, s, d, angle, flip, true, color, clip_});
     SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(t, color.A8());
     SDL_RenderCopyExF(device_.sdl(), t, &s, &d, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -65,8 +65,10 @@ public:
         SDL_Rect clip{};  // the clip rect in force (always set: the whole output when nothing clips)
     };
     // When set, every copy and axis-aligned fill is also appended here (bench only), as asked for: a copy
-    // drawn from a ready image (CopyCache) is listed as the copy it stands for.
+    // drawn from a ready image (CopyCache) is listed as the copy it stands for, unless `recordAsDrawn`, which
+    // lists what went to SDL (the ready image, whole and white).
     static inline std::vector<Issued>* record = nullptr;
+    static inline bool recordAsDrawn = false;
 
 private:
     // `version` of the texture's pixels lets the software renderer's ready copies be used (0: never).
