@@ -253,10 +253,13 @@ int main(int argc, char** argv) {
                     renderer.lastDrawnItemCount(), before.work.p50, before.work.p99, after.work.p50, after.work.p99,
                     after.work.max, after.logic, after.draw, after.present, diff.share, diff.most);
         if (breakdown) {
+            // As drawn with the ready copies on: what is left of the frame's cost.
             std::vector<engine::Painter::Issued> issued;
             engine::Painter::record = &issued;
+            engine::Painter::recordAsDrawn = true;
             renderer.RenderFrame(false);
             engine::Painter::record = nullptr;
+            engine::Painter::recordAsDrawn = false;
             Breakdown(device->sdl(), issued);
         }
         std::fflush(stdout);

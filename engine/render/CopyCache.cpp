@@ -93,7 +93,9 @@ SDL_Texture* CopyCache::Find(SDL_Texture* source, uint64_t version, const SDL_Re
     Entry* e = Admit(Key{version, src, w, h, rgba, false}, need);
     if (!e) return nullptr;
     if (e->ready) return e->ready;
-    e->ready = Build(source, src, w, h, color);
+    e->ready = src.w * src.h <= kMaxPlainSource && w * h >= kMinPlainArea ? BuildIfPlain(source, src, w, h, color)
+                                                                           : nullptr;
+    if (!e->ready) e->ready = Build(source, src, w, h, color);
     if (!e->ready) {
         e->failed = true;
         return nullptr;
@@ -138,6 +140,34 @@ SDL_Texture* CopyCache::Turned(SDL_Texture* source, uint64_t version, const SDL_
     RotateBilinear(*e->pixels, degrees, mirror, box, centreX, centreY, static_cast<uint32_t*>(locked), pitch);
     SDL_UnlockTexture(scratch_);
     return scratch_;
+}
+
+SDL_Texture* CopyCache::BuildIfPlain(SDL_Texture* source, const SDL_Rect& src, int w, int h, Color color) {
+    // The part at its own size, tinted, read back: one colour everywhere (a dim, a backdrop, a panel's
+    // middle) or not.
+    SDL_Texture* small = Build(source, src, src.w, src.h, color);
+    SDL_Surface* px = small ? ReadBack(small, src.w, src.h) : nullptr;
+    if (small) SDL_DestroyTexture(small);
+    if (!px) return nullptr;
+    const auto* texels = static_cast<const uint32_t*>(px->pixels);
+    const uint32_t first = texels[0];
+    bool plain = true;
+    for (int y = 0; y < px->h && plain; ++y)
+        for (int x = 0; x < px->w && plain; ++x) plain = texels[y * (px->pitch / 4) + x] == first;
+    SDL_FreeSurface(px);
+    if (!plain) return nullptr;
+    // No alpha channel and the alpha as the texture's own: SDL blends that with its surface-alpha blitter,
+    // about three times cheaper than a per-pixel-alpha one; opaque, it is a plain copy.
+    SDL_Surface* fill = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    if (!fill) return nullptr;
+    SDL_FillRect(fill, nullptr, first & 0x00ffffffu);
+    SDL_Texture* ready = SDL_CreateTextureFromSurface(renderer_, fill);
+    SDL_FreeSurface(fill);
+    if (!ready) return nullptr;
+    const Uint8 alpha = static_cast<Uint8>(first >> 24);
+    SDL_SetTextureBlendMode(ready, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(ready, alpha);
+    return ready;
 }
 
 SDL_Surface* CopyCache::ReadBack(SDL_Texture* ready, int w, int h) {

@@ -75,6 +75,11 @@ private:
     Entry* Admit(const Key& key, size_t need);
     SDL_Texture* Build(SDL_Texture* source, const SDL_Rect& src, int w, int h, Color color);
     SDL_Surface* ReadBack(SDL_Texture* ready, int w, int h);
+    // A ready image for a part of one colour (after its tint), made without per-pixel alpha; else nullptr.
+    SDL_Texture* BuildIfPlain(SDL_Texture* source, const SDL_Rect& src, int w, int h, Color color);
+    // Parts this small drawn this large are looked at for being one colour.
+    static constexpr int kMaxPlainSource = 64 * 64;
+    static constexpr int kMinPlainArea = 128 * 128;
     void Drop(Entry& e);
     // Lets go of ready copies last used before `frame`; true if the cache is now under budget.
     bool Evict(uint64_t olderThan);

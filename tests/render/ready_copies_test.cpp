@@ -1,6 +1,7 @@
 // The software renderer's ready copies: once a scaled or tinted copy repeats it is drawn from an image made
-// ready at its size and colour, and that frame looks as the plain one did; changed pixels are never shown
-// stale, and the images stay inside their budget.
+// ready at its size and colour (one of a single colour without per-pixel alpha), and that frame looks as the
+// plain one did; turned copies land where SDL turns them; changed pixels are never shown stale, and the
+// images stay inside their budget.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -75,6 +76,10 @@ TEST_F(ReadyCopiesTest, ARepeatedCopyLooksAsThePlainOneDid) {
     ASSERT_EQ(IMG_SavePNG(art, png.string().c_str()), 0);
     std::shared_ptr<Texture> file = Texture::FromFile(png.string());
     std::shared_ptr<Texture> label = Texture::FromSurface(art, /*keepAfterUpload=*/true);
+    // One colour (a dim's or a backdrop's white square): made ready without per-pixel alpha.
+    SDL_Surface* whiteArt = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(whiteArt, nullptr, 0xffffffffu);
+    std::shared_ptr<Texture> white = Texture::FromSurface(whiteArt, /*keepAfterUpload=*/true);
     struct Case {
         const char* what;
         Texture* texture;
@@ -88,6 +93,8 @@ TEST_F(ReadyCopiesTest, ARepeatedCopyLooksAsThePlainOneDid) {
         {"filtered, same size, tinted", file.get(), {0, 0, 96, 64}, {400, 1300, 192, 128}, {0.5f, 1, 1, 0.8f}, false},
         {"nearest, up, tinted", label.get(), {0, 0, 96, 64}, {200, 200, 600, 400}, {0.3f, 0.9f, 0.6f, 0.7f}, false},
         {"filtered, up, clipped", file.get(), {0, 0, 96, 64}, {100, 600, 800, 600}, Color::White(), true},
+        {"one colour, a dim", white.get(), {0, 0, 16, 16}, {0, 0, 1080, 1920}, {0.16f, 0.07f, 0.03f, 0.56f}, false},
+        {"one colour, a backdrop", white.get(), {0, 0, 16, 16}, {0, 0, 1080, 1920}, {0.23f, 0.16f, 0.12f, 1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
