@@ -1,7 +1,7 @@
 // Every screen over the busy hall, one after the other, in a real window on SDL's software renderer: the
-// work of a frame (logic, drawing, present) at p50 / p99 for each room and window, without and with the ready copies, how far
-// their pixels differ, and the busy hall's floor: plain SDL replaying the same draw list in the same window,
-// so the ratio is measured in one run.
+// work of a frame (logic, drawing, present) at p50 / p99 for each room and window, without and with the ready
+// copies, how far their pixels differ, and the busy hall's floor: plain SDL replaying the same draw list in
+// the same window, so the ratio is measured in one run.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/lk-window-bench [--frames N] [--size 540x960]
 //
@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "bench/BusyHall.h"
@@ -57,7 +57,7 @@ void Breakdown(SDL_Renderer* r, const std::vector<engine::Painter::Issued>& issu
         double ms = 0;
         int count = 0;
     };
-    Kind kinds[] = {{"fill opaque"}, {"fill blended"}, {"copy same size"}, {"copy same size tinted"},
+    Kind kinds[] = {{"fill opaque"}, {"fill blended"},       {"copy same size"}, {"copy same size tinted"},
                     {"copy scaled"}, {"copy scaled tinted"}, {"copy rotated"}};
     struct One {
         double ms;
@@ -74,9 +74,13 @@ void Breakdown(SDL_Renderer* r, const std::vector<engine::Painter::Issued>& issu
             SDL_RenderFlush(r);
             best = std::min(best, Ms(t0, Clock::now()));
         }
-        const bool tinted = d.color.R8() != 255 || d.color.G8() != 255 || d.color.B8() != 255 || d.color.A8() != 255;
+        const bool tinted =
+            d.color.R8() != 255 || d.color.G8() != 255 || d.color.B8() != 255 || d.color.A8() != 255;
         const bool same = d.src.w == static_cast<int>(d.dst.w) && d.src.h == static_cast<int>(d.dst.h);
-        int k = !d.texture ? (d.color.a >= 1 ? 0 : 1) : d.rotated ? 6 : same ? (tinted ? 3 : 2) : (tinted ? 5 : 4);
+        int k = !d.texture  ? (d.color.a >= 1 ? 0 : 1)
+                : d.rotated ? 6
+                : same      ? (tinted ? 3 : 2)
+                            : (tinted ? 5 : 4);
         kinds[k].ms += best;
         ++kinds[k].count;
         each.push_back({best, i});
@@ -85,12 +89,11 @@ void Breakdown(SDL_Renderer* r, const std::vector<engine::Painter::Issued>& issu
     std::sort(each.begin(), each.end(), [](const One& a, const One& b) { return a.ms > b.ms; });
     for (size_t i = 0; i < std::min<size_t>(10, each.size()); ++i) {
         const auto& d = issued[each[i].index];
-        std::printf("    #%zu %.2f ms %s src %dx%d dst %.0fx%.0f at %.0f,%.0f colour %d,%d,%d,%d\n", each[i].index,
-                    each[i].ms, d.texture ? "copy" : "fill", d.src.w, d.src.h, d.dst.w, d.dst.h, d.dst.x, d.dst.y,
-                    d.color.R8(), d.color.G8(), d.color.B8(), d.color.A8());
+        std::printf("    #%zu %.2f ms %s src %dx%d dst %.0fx%.0f at %.0f,%.0f colour %d,%d,%d,%d\n",
+                    each[i].index, each[i].ms, d.texture ? "copy" : "fill", d.src.w, d.src.h, d.dst.w,
+                    d.dst.h, d.dst.x, d.dst.y, d.color.R8(), d.color.G8(), d.color.B8(), d.color.A8());
     }
 }
-
 
 }  // namespace
 
@@ -111,7 +114,9 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--breakdown"))
             breakdown = true;
         else {
-            std::fprintf(stderr, "usage: lk-window-bench [--frames N] [--size WxH] [--breakdown] [--only SCREEN] [--diff-dir DIR]\n");
+            std::fprintf(stderr,
+                         "usage: lk-window-bench [--frames N] [--size WxH] [--breakdown] [--only SCREEN] "
+                         "[--diff-dir DIR]\n");
             return 2;
         }
     }
@@ -196,7 +201,8 @@ int main(int argc, char** argv) {
                     for (int x = 0; x < plain->w; ++x) {
                         int m = 0;
                         for (int c = 0; c < 3; ++c) m = std::max(m, std::abs(a[x * 4 + c] - b[x * 4 + c]));
-                        const uint8_t grey = static_cast<uint8_t>((a[x * 4] + a[x * 4 + 1] + a[x * 4 + 2]) / 6);
+                        const uint8_t grey =
+                            static_cast<uint8_t>((a[x * 4] + a[x * 4 + 1] + a[x * 4 + 2]) / 6);
                         a[x * 4] = m > 1 ? static_cast<uint8_t>(std::min(255, 128 + m * 8)) : grey;
                         a[x * 4 + 1] = a[x * 4 + 2] = grey;
                     }
@@ -211,8 +217,9 @@ int main(int argc, char** argv) {
 
     std::printf("%s, %dx%d, software renderer, %d frames a screen; before = ready copies off, after = on\n\n",
                 windowed ? "window" : "offscreen (no display)", w, h, frames);
-    std::printf("| screen | drawn | before p50 | before p99 | after p50 | after p99 | after worst | logic | draw | "
-                "present | pixels differing | most |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| screen | drawn | before p50 | before p99 | after p50 | after p99 | after worst | logic | draw | "
+        "present | pixels differing | most |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     // The rooms, then every window that opens by its name alone, each over the busy hall.
     struct Screen {
         std::string name;
@@ -220,19 +227,27 @@ int main(int argc, char** argv) {
         std::function<void()> close;
     };
     auto room = [](const char* name, game::Room r) {
-        return Screen{name, [r] { game::RoomMgr::Inst()->OpenRoom(r); return true; }, [] {
+        return Screen{name,
+                      [r] {
+                          game::RoomMgr::Inst()->OpenRoom(r);
+                          return true;
+                      },
+                      [] {
                           game::RoomMgr::Inst()->OpenRoom(game::Room::HouseIn);
                           game::RoomMgr::Inst()->SetCurRoomPos(-1620, 0);
                       }};
     };
-    std::vector<Screen> screens = {{"hall", [] { return true; }, [] {}}, room("kitchen", game::Room::kitchen),
-                                   room("backyard", game::Room::Backyard), room("outdoor", game::Room::OutDoor)};
+    std::vector<Screen> screens = {{"hall", [] { return true; }, [] {}},
+                                   room("kitchen", game::Room::kitchen),
+                                   room("backyard", game::Room::Backyard),
+                                   room("outdoor", game::Room::OutDoor)};
     for (const char* window :
-         {"PanelMenu", "PanelStaff", "PanelRenovation", "PanelShop", "PanelRestaurant", "PanelTask", "PanelSetting",
-          "PanelSignIn", "PanelOnLine", "PanelGetCoin", "PanelSeedStore", "PanelBill", "PanelOffline", "PanelDish",
-          "PanelDecoration", "PanelStaffDescribe", "PanelStaffCloth", "PanelTip", "PanelCaishen", "PanelTicket",
-          "PanelAdGet", "PanelOpen", "PanelGuide", "PanelCertification", "PanelAgreement", "PanelLoading",
-          "PanelLaunch", "PanelMaze", "PanelPluck", "PanelBallon"})
+         {"PanelMenu",          "PanelStaff",      "PanelRenovation", "PanelShop",          "PanelRestaurant",
+          "PanelTask",          "PanelSetting",    "PanelSignIn",     "PanelOnLine",        "PanelGetCoin",
+          "PanelSeedStore",     "PanelBill",       "PanelOffline",    "PanelDish",          "PanelDecoration",
+          "PanelStaffDescribe", "PanelStaffCloth", "PanelTip",        "PanelCaishen",       "PanelTicket",
+          "PanelAdGet",         "PanelOpen",       "PanelGuide",      "PanelCertification", "PanelAgreement",
+          "PanelLoading",       "PanelLaunch",     "PanelMaze",       "PanelPluck",         "PanelBallon"})
         screens.push_back({window, [window] { return game::UIManager::OpenUIWindow(window) != nullptr; },
                            [window] { game::UIManager::CloseUIWindow(window); }});
     for (const Screen& screen : screens) {
@@ -249,9 +264,10 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 5; ++i) frame();
         Parts after = measure();
         Diff diff = compare(name);
-        std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f%% | %d |\n", name,
-                    renderer.lastDrawnItemCount(), before.work.p50, before.work.p99, after.work.p50, after.work.p99,
-                    after.work.max, after.logic, after.draw, after.present, diff.share, diff.most);
+        std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f%% | %d |\n",
+                    name, renderer.lastDrawnItemCount(), before.work.p50, before.work.p99, after.work.p50,
+                    after.work.p99, after.work.max, after.logic, after.draw, after.present, diff.share,
+                    diff.most);
         if (breakdown) {
             // As drawn with the ready copies on: what is left of the frame's cost.
             std::vector<engine::Painter::Issued> issued;
@@ -267,16 +283,17 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 20; ++i) frame();
     }
 
-    // The floor: the busy hall's own draw list issued straight to SDL in the same window, interleaved with the
-    // engine's frames so both see the same machine. Three ways: the ready copies off (the engine issuing what
-    // plain SDL issues), on against the same plain list, and on against plain SDL issuing what the engine now
-    // issues (the ready images): the engine's own overhead.
+    // The floor: the busy hall's own draw list issued straight to SDL in the same window, interleaved with
+    // the engine's frames so both see the same machine. Three ways: the ready copies off (the engine issuing
+    // what plain SDL issues), on against the same plain list, and on against plain SDL issuing what the
+    // engine now issues (the ready images): the engine's own overhead.
     struct Way {
         bool ready, asDrawn;
         const char* what;
     };
-    for (const Way& way : {Way{false, false, "ready copies off, plain list"}, Way{true, false, "ready copies on, plain list"},
-                           Way{true, true, "ready copies on, list as drawn"}}) {
+    for (const Way& way :
+         {Way{false, false, "ready copies off, plain list"}, Way{true, false, "ready copies on, plain list"},
+          Way{true, true, "ready copies on, list as drawn"}}) {
         device->setReadyCopies(way.ready);
         for (int i = 0; i < 3; ++i) renderer.RenderFrame(false);
         std::vector<engine::Painter::Issued> issued;
@@ -300,10 +317,11 @@ int main(int argc, char** argv) {
             plainMs.push_back(Ms(t1, t2));
         }
         Figures e = Summarise(engineMs), p = Summarise(plainMs);
-        std::printf("%sbusy hall drawn, %s: engine p50 %.2f ms p99 %.2f ms; plain SDL p50 %.2f ms p99 %.2f ms; "
-                    "ratio %.3f (%zu copies)\n",
-                    way.ready ? "" : "\n", way.what, e.p50, e.p99, p.p50, p.p99, p.p50 > 0 ? e.p50 / p.p50 : 0,
-                    issued.size());
+        std::printf(
+            "%sbusy hall drawn, %s: engine p50 %.2f ms p99 %.2f ms; plain SDL p50 %.2f ms p99 %.2f ms; "
+            "ratio %.3f (%zu copies)\n",
+            way.ready ? "" : "\n", way.what, e.p50, e.p99, p.p50, p.p99, p.p50 > 0 ? e.p50 / p.p50 : 0,
+            issued.size());
     }
     if (diffDir) {
         renderer.RenderFrame(false);

@@ -19,7 +19,8 @@ size_t CopyCache::KeyHash::operator()(const Key& k) const {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
-CopyCache::CopyCache(SDL_Renderer* renderer, int budgetScreens) : renderer_(renderer), budgetScreens_(budgetScreens) {}
+CopyCache::CopyCache(SDL_Renderer* renderer, int budgetScreens)
+    : renderer_(renderer), budgetScreens_(budgetScreens) {}
 
 CopyCache::~CopyCache() {
     for (auto& [key, e] : entries_) Drop(e);
@@ -83,18 +84,20 @@ CopyCache::Entry* CopyCache::Admit(const Key& key, size_t need) {
     return &e;
 }
 
-SDL_Texture* CopyCache::Find(SDL_Texture* source, uint64_t version, const SDL_Rect& src, int w, int h, Color color) {
+SDL_Texture* CopyCache::Find(SDL_Texture* source, uint64_t version, const SDL_Rect& src, int w, int h,
+                             Color color) {
     if (!source || version == 0 || w <= 0 || h <= 0 || w * h < kMinArea) return nullptr;
-    const uint32_t rgba = (uint32_t(color.R8()) << 24) | (uint32_t(color.G8()) << 16) | (uint32_t(color.B8()) << 8) |
-                          color.A8();
+    const uint32_t rgba = (uint32_t(color.R8()) << 24) | (uint32_t(color.G8()) << 16) |
+                          (uint32_t(color.B8()) << 8) | color.A8();
     // Same size and untinted already takes the fast blitter.
     if (w == src.w && h == src.h && rgba == 0xffffffffu) return nullptr;
     const size_t need = static_cast<size_t>(w) * h * 4;
     Entry* e = Admit(Key{version, src, w, h, rgba, false}, need);
     if (!e) return nullptr;
     if (e->ready) return e->ready;
-    e->ready = src.w * src.h <= kMaxPlainSource && w * h >= kMinPlainArea ? BuildIfPlain(source, src, w, h, color)
-                                                                           : nullptr;
+    e->ready = src.w * src.h <= kMaxPlainSource && w * h >= kMinPlainArea
+                   ? BuildIfPlain(source, src, w, h, color)
+                   : nullptr;
     if (!e->ready) e->ready = Build(source, src, w, h, color);
     if (!e->ready) {
         e->failed = true;
@@ -124,8 +127,8 @@ SDL_Texture* CopyCache::Turned(SDL_Texture* source, uint64_t version, const SDL_
         if (scratch_) SDL_DestroyTexture(scratch_);
         scratchW_ = std::max(box.w, scratchW_);
         scratchH_ = std::max(box.h, scratchH_);
-        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW_,
-                                     scratchH_);
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     scratchW_, scratchH_);
         if (!scratch_) {
             scratchW_ = scratchH_ = 0;
             return nullptr;
@@ -173,8 +176,9 @@ SDL_Texture* CopyCache::BuildIfPlain(SDL_Texture* source, const SDL_Rect& src, i
 SDL_Surface* CopyCache::ReadBack(SDL_Texture* ready, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
-    const bool ok = SDL_SetRenderTarget(renderer_, ready) == 0 &&
-                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    const bool ok =
+        SDL_SetRenderTarget(renderer_, ready) == 0 &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (!ok) {
         SDL_FreeSurface(s);
@@ -195,7 +199,8 @@ SDL_Texture* CopyCache::Build(SDL_Texture* source, const SDL_Rect& src, int w, i
     // blend them. A filtered (linear) copy it scales into a scratch image first and modulates on the way out
     // of it; a nearest one it samples and modulates in one go. The same two steps here.
     auto into = [&](SDL_Texture* from, const SDL_Rect* part, bool modulate) -> SDL_Texture* {
-        SDL_Texture* to = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* to =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!to) return nullptr;
         // The target switch runs the frame's queued copies first, and brings the clip back after.
         if (SDL_SetRenderTarget(renderer_, to) != 0) {

@@ -33,12 +33,12 @@ public:
     // second time it is asked for, so one-off sizes (tweens, a single screenshot) cost nothing extra.
     SDL_Texture* Find(SDL_Texture* source, uint64_t version, const SDL_Rect& src, int w, int h, Color color);
 
-    // A turned copy: the software renderer scales, then turns with its slow smooth rotation, every frame. Here
-    // the scaled image is kept as plain pixels (made the second time it is asked for, as above) and turned by
-    // RotateBilinear into the top-left `box` of a scratch texture, about (centreX, centreY) of the box.
-    // Returns that texture, or nullptr: copy as usual.
-    SDL_Texture* Turned(SDL_Texture* source, uint64_t version, const SDL_Rect& src, int w, int h, double degrees,
-                        bool mirror, RotatedSize box, double centreX, double centreY);
+    // A turned copy: the software renderer scales, then turns with its slow smooth rotation, every frame.
+    // Here the scaled image is kept as plain pixels (made the second time it is asked for, as above) and
+    // turned by RotateBilinear into the top-left `box` of a scratch texture, about (centreX, centreY) of the
+    // box. Returns that texture, or nullptr: copy as usual.
+    SDL_Texture* Turned(SDL_Texture* source, uint64_t version, const SDL_Rect& src, int w, int h,
+                        double degrees, bool mirror, RotatedSize box, double centreX, double centreY);
     // Turned copies smaller than this (pixels) are left to SDL.
     static constexpr int kMinTurnedArea = 96 * 96;
 
@@ -58,8 +58,8 @@ private:
         uint32_t rgba;
         bool pixels;  // kept as plain pixels (for turning), not as a texture
         bool operator==(const Key& o) const {
-            return version == o.version && SDL_RectEquals(&src, &o.src) && w == o.w && h == o.h && rgba == o.rgba &&
-                   pixels == o.pixels;
+            return version == o.version && SDL_RectEquals(&src, &o.src) && w == o.w && h == o.h &&
+                   rgba == o.rgba && pixels == o.pixels;
         }
     };
     struct KeyHash {

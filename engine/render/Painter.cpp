@@ -57,8 +57,8 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
     Copy(t, 0, src, local, world, color);
 }
 
-void Painter::Copy(SDL_Texture* t, uint64_t version, const Rect& src, const Rect& local, const Affine2D& world,
-                   Color color) {
+void Painter::Copy(SDL_Texture* t, uint64_t version, const Rect& src, const Rect& local,
+                   const Affine2D& world, Color color) {
     if (!t || color.a <= 0 || local.width == 0 || local.height == 0) return;
     Affine2D m = toScreen_ * world;
     Vec2 c = m.Apply(local.center());
@@ -92,8 +92,14 @@ void Painter::Copy(SDL_Texture* t, uint64_t version, const Rect& src, const Rect
             if (SDL_Texture* ready = copies_->Find(t, version, s, static_cast<int>(snapped.w),
                                                    static_cast<int>(snapped.h), color)) {
                 if (record && recordAsDrawn)
-                    record->push_back({ready, {0, 0, int(snapped.w), int(snapped.h)}, snapped, 0, false, false,
-                                       Color::White(), clip_});
+                    record->push_back({ready,
+                                       {0, 0, int(snapped.w), int(snapped.h)},
+                                       snapped,
+                                       0,
+                                       false,
+                                       false,
+                                       Color::White(),
+                                       clip_});
                 SDL_RenderCopyF(device_.sdl(), ready, nullptr, &snapped);
                 return;
             }
@@ -112,7 +118,8 @@ void Painter::Copy(SDL_Texture* t, uint64_t version, const Rect& src, const Rect
         box.h += 2;
         const int x0 = static_cast<int>(std::floor(c.x)) - box.w / 2;
         const int y0 = static_cast<int>(std::floor(c.y)) - box.h / 2;
-        if (SDL_Texture* turned = copies_->Turned(t, version, s, wi, hi, angle, flip, box, c.x - x0, c.y - y0)) {
+        if (SDL_Texture* turned =
+                copies_->Turned(t, version, s, wi, hi, angle, flip, box, c.x - x0, c.y - y0)) {
             SDL_Rect part{0, 0, box.w, box.h};
             SDL_FRect at{float(x0), float(y0), float(box.w), float(box.h)};
             if (record && recordAsDrawn) record->push_back({turned, part, at, 0, false, false, color, clip_});

@@ -72,8 +72,8 @@ public:
 
 private:
     // `version` of the texture's pixels lets the software renderer's ready copies be used (0: never).
-    void Copy(SDL_Texture* texture, uint64_t version, const Rect& srcPixels, const Rect& local, const Affine2D& world,
-              Color color);
+    void Copy(SDL_Texture* texture, uint64_t version, const Rect& srcPixels, const Rect& local,
+              const Affine2D& world, Color color);
     void Mix(const void* data, size_t bytes);
     template <class T>
     void Mix(const T& value) {

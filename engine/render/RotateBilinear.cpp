@@ -12,7 +12,8 @@ RotatedSize RotatedBox(int w, int h, double degrees) {
     const double a = degrees * 3.14159265358979323846 / 180.0;
     const double c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
     // A hair under a whole pixel is rounding, not another row.
-    return {static_cast<int>(std::ceil(w * c + h * s - 1e-3)), static_cast<int>(std::ceil(w * s + h * c - 1e-3))};
+    return {static_cast<int>(std::ceil(w * c + h * s - 1e-3)),
+            static_cast<int>(std::ceil(w * s + h * c - 1e-3))};
 }
 
 namespace {
@@ -42,7 +43,8 @@ void RotateBilinear(const SDL_Surface& src, double degrees, bool mirror, Rotated
     // Inverse map: box pixel centre (relative to the turning centre) -> source position, less half a texel so
     // that integer parts index the top-left of the four texels blended. Mirroring walks the source backwards.
     const int64_t one = 1 << 16;
-    const int64_t stepX = std::llround((mirror ? -c : c) * one), stepY = std::llround(-s * one);  // per pixel right
+    const int64_t stepX = std::llround((mirror ? -c : c) * one),
+                  stepY = std::llround(-s * one);  // per pixel right
     auto texel = [&](int x, int y) -> uint32_t {
         if (x < 0 || y < 0 || x >= sw || y >= sh) return 0;
         return texels[y * stride + x];
@@ -53,12 +55,14 @@ void RotateBilinear(const SDL_Surface& src, double degrees, bool mirror, Rotated
         if (mirror) su = -su;
         int64_t u = std::llround((su + sw * 0.5 - 0.5) * one);
         int64_t v = std::llround((sv + sh * 0.5 - 0.5) * one);
-        auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch);
+        auto* row =
+            reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch);
         // Only the stretch of the row that can meet the image is sampled (a pixel of slack each end; the
         // checks below still hold), the rest of the box is cleared.
         double from = 0, to = box.w;
         auto within = [&](int64_t start, int64_t step, int size) {
-            const double lo = (-one - static_cast<double>(start)), hi = (static_cast<double>(size) * one - start);
+            const double lo = (-one - static_cast<double>(start)),
+                         hi = (static_cast<double>(size) * one - start);
             if (step == 0) {
                 if (lo > 0 || hi <= 0) to = from;  // this row never meets the image
                 return;
@@ -79,14 +83,16 @@ void RotateBilinear(const SDL_Surface& src, double degrees, bool mirror, Rotated
         for (int x = xs; x < xe; ++x, u += stepX, v += stepY) {
             // Floor division, so positions just left of or above the image still blend its edge in.
             const int x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
-            const uint32_t fx = static_cast<uint32_t>(u & 0xffff) >> 8, fy = static_cast<uint32_t>(v & 0xffff) >> 8;
+            const uint32_t fx = static_cast<uint32_t>(u & 0xffff) >> 8,
+                           fy = static_cast<uint32_t>(v & 0xffff) >> 8;
             if (x0 >= 0 && y0 >= 0 && x0 + 1 < sw && y0 + 1 < sh) {
                 const uint32_t* p = texels + y0 * stride + x0;
                 row[x] = Blend4(p[0], p[1], p[stride], p[stride + 1], fx, fy);
             } else if (x0 < -1 || y0 < -1 || x0 >= sw || y0 >= sh) {
                 row[x] = 0;
             } else {
-                row[x] = Blend4(texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), fx, fy);
+                row[x] = Blend4(texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1),
+                                fx, fy);
             }
         }
     }

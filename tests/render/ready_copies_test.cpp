@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/render/CopyCache.h"
 #include "engine/render/Painter.h"
@@ -69,7 +69,8 @@ protected:
 
 TEST_F(ReadyCopiesTest, ARepeatedCopyLooksAsThePlainOneDid) {
     // A file image is filtered when scaled; a surface (a label) is sampled nearest. Scaled down, up, tinted,
-    // translucent, cut by the clip: the frame drawn from ready images is within two steps in 255 of the plain.
+    // translucent, cut by the clip: the frame drawn from ready images is within two steps in 255 of the
+    // plain.
     namespace fs = std::filesystem;
     const fs::path png = fs::temp_directory_path() / ("lk_ready_art_" + std::to_string(::getpid()) + ".png");
     SDL_Surface* art = MakeArt(96, 64);
@@ -88,13 +89,43 @@ TEST_F(ReadyCopiesTest, ARepeatedCopyLooksAsThePlainOneDid) {
         bool clipped;
     } cases[] = {
         {"filtered, down, white", file.get(), {0, 0, 96, 64}, {100, 1200, 120, 80}, Color::White(), false},
-        {"filtered, up, tinted", file.get(), {8, 8, 48, 32}, {100, 300, 700, 500}, {0.9f, 0.6f, 0.3f, 1}, false},
-        {"filtered, up, translucent", file.get(), {0, 0, 96, 64}, {50, 900, 900, 700}, {1, 1, 1, 0.6f}, false},
-        {"filtered, same size, tinted", file.get(), {0, 0, 96, 64}, {400, 1300, 192, 128}, {0.5f, 1, 1, 0.8f}, false},
-        {"nearest, up, tinted", label.get(), {0, 0, 96, 64}, {200, 200, 600, 400}, {0.3f, 0.9f, 0.6f, 0.7f}, false},
+        {"filtered, up, tinted",
+         file.get(),
+         {8, 8, 48, 32},
+         {100, 300, 700, 500},
+         {0.9f, 0.6f, 0.3f, 1},
+         false},
+        {"filtered, up, translucent",
+         file.get(),
+         {0, 0, 96, 64},
+         {50, 900, 900, 700},
+         {1, 1, 1, 0.6f},
+         false},
+        {"filtered, same size, tinted",
+         file.get(),
+         {0, 0, 96, 64},
+         {400, 1300, 192, 128},
+         {0.5f, 1, 1, 0.8f},
+         false},
+        {"nearest, up, tinted",
+         label.get(),
+         {0, 0, 96, 64},
+         {200, 200, 600, 400},
+         {0.3f, 0.9f, 0.6f, 0.7f},
+         false},
         {"filtered, up, clipped", file.get(), {0, 0, 96, 64}, {100, 600, 800, 600}, Color::White(), true},
-        {"one colour, a dim", white.get(), {0, 0, 16, 16}, {0, 0, 1080, 1920}, {0.16f, 0.07f, 0.03f, 0.56f}, false},
-        {"one colour, a backdrop", white.get(), {0, 0, 16, 16}, {0, 0, 1080, 1920}, {0.23f, 0.16f, 0.12f, 1}, false},
+        {"one colour, a dim",
+         white.get(),
+         {0, 0, 16, 16},
+         {0, 0, 1080, 1920},
+         {0.16f, 0.07f, 0.03f, 0.56f},
+         false},
+        {"one colour, a backdrop",
+         white.get(),
+         {0, 0, 16, 16},
+         {0, 0, 1080, 1920},
+         {0.23f, 0.16f, 0.12f, 1},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,7 +220,8 @@ TEST_F(ReadyCopiesTest, ATurnedCopyLandsWhereSdlTurnsIt) {
     SDL_Surface* graded = MakeArt(96, 64);
     SDL_Surface* plainArt = MakeArt(96, 64);
     SDL_FillRect(plainArt, nullptr, SDL_MapRGBA(plainArt->format, 40, 200, 220, 255));
-    const fs::path gradedPng = dir / ("lk_turn_graded_" + pid + ".png"), plainPng = dir / ("lk_turn_plain_" + pid + ".png");
+    const fs::path gradedPng = dir / ("lk_turn_graded_" + pid + ".png"),
+                   plainPng = dir / ("lk_turn_plain_" + pid + ".png");
     ASSERT_EQ(IMG_SavePNG(graded, gradedPng.string().c_str()), 0);
     ASSERT_EQ(IMG_SavePNG(plainArt, plainPng.string().c_str()), 0);
     SDL_FreeSurface(graded);
@@ -207,11 +239,14 @@ TEST_F(ReadyCopiesTest, ATurnedCopyLandsWhereSdlTurnsIt) {
         const bool plainColoured = png == plainPng;
         for (float degrees : {17.0f, 90.0f, 200.0f})
             for (bool mirror : {false, true}) {
-                SCOPED_TRACE(png.filename().string() + " " + std::to_string(degrees) + (mirror ? " mirrored" : ""));
+                SCOPED_TRACE(png.filename().string() + " " + std::to_string(degrees) +
+                             (mirror ? " mirrored" : ""));
                 device->setReadyCopies(true);
                 Affine2D world = Affine2D::Translate({540, 960}) * Affine2D::RotateDegrees(degrees) *
                                  Affine2D::Scale({mirror ? -1.0f : 1.0f, 1});
-                auto draw = [&](Painter& p) { p.DrawQuad(*art, {0, 0, 96, 64}, {-300, -200, 600, 400}, world, {}); };
+                auto draw = [&](Painter& p) {
+                    p.DrawQuad(*art, {0, 0, 96, 64}, {-300, -200, 600, 400}, world, {});
+                };
                 SDL_Surface* bySdl = frame(draw);
                 SDL_FreeSurface(frame(draw));
                 SDL_Surface* turned = frame(draw);
