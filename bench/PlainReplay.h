@@ -9,10 +9,17 @@
 
 namespace lkbench {
 
-inline void Replay(SDL_Renderer* r, const std::vector<engine::Painter::Issued>& issued) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+inline void Replay(SDL_Renderer* r, const std::vector<engine::Painter::Issued>& issued, bool clear = true) {
+    if (clear) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    SDL_Rect clip{0, 0, 0, 0};
     for (const auto& d : issued) {
+        if (!SDL_RectEquals(&clip, &d.clip)) {
+            clip = d.clip;
+            SDL_RenderSetClipRect(r, &clip);
+        }
         if (!d.texture) {
             SDL_SetRenderDrawBlendMode(r, d.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(r, d.color.R8(), d.color.G8(), d.color.B8(), d.color.A8());

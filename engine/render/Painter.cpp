@@ -5,13 +5,16 @@
 
 #include <cmath>
 
+#include "engine/render/CopyCache.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RotateBilinear.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 Painter::Painter(RenderDevice& device, const Viewport& viewport, bool hashOnly)
     : device_(device), viewport_(viewport), toScreen_(viewport.CanvasToScreen()), hashOnly_(hashOnly) {
+    if (!hashOnly_ && (copies_ = device_.copyCache())) copies_->BeginFrame(device_.width(), device_.height());
     SetClip(std::nullopt);
 }
 
@@ -36,6 +39,7 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
     if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
     // SDL treats an empty clip rect as "no clip"; a one-pixel rect off the surface clips everything.
     if (r.w == 0) r = {-2, -2, 1, 1};
+    clip_ = r;
     if (hashOnly_) {
         Mix(r);
         return;
@@ -45,11 +49,16 @@ void Painter::SetClip(const std::optional<Rect>& canvasRect) {
 
 void Painter::DrawQuad(Texture& texture, const Rect& src, const Rect& local, const Affine2D& world,
                        Color color) {
-    if (SDL_Texture* t = texture.Get(device_)) DrawQuad(t, src, local, world, color);
+    if (SDL_Texture* t = texture.Get(device_)) Copy(t, texture.version(), src, local, world, color);
 }
 
 void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const Affine2D& world,
                        Color color) {
+    Copy(t, 0, src, local, world, color);
+}
+
+void Painter::Copy(SDL_Texture* t, uint64_t version, const Rect& src, const Rect& local,
+                   const Affine2D& world, Color color) {
     if (!t || color.a <= 0 || local.width == 0 || local.height == 0) return;
     Affine2D m = toScreen_ * world;
     Vec2 c = m.Apply(local.center());
@@ -74,17 +83,55 @@ void Painter::DrawQuad(SDL_Texture* t, const Rect& src, const Rect& local, const
         Mix(color);
         return;
     }
-    SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(t, color.A8());
     if (!flip && std::fabs(angle) < 0.01f) {
         // Whole pixels: crisper text, and the software renderer keeps to its unscaled blit when sizes match.
         float x0 = std::round(d.x), y0 = std::round(d.y);
         SDL_FRect snapped{x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
-        if (record) record->push_back({t, s, snapped, 0, false, false, color});
+        if (record && !recordAsDrawn) record->push_back({t, s, snapped, 0, false, false, color, clip_});
+        if (copies_)
+            if (SDL_Texture* ready = copies_->Find(t, version, s, static_cast<int>(snapped.w),
+                                                   static_cast<int>(snapped.h), color)) {
+                if (record && recordAsDrawn)
+                    record->push_back({ready,
+                                       {0, 0, int(snapped.w), int(snapped.h)},
+                                       snapped,
+                                       0,
+                                       false,
+                                       false,
+                                       Color::White(),
+                                       clip_});
+                SDL_RenderCopyF(device_.sdl(), ready, nullptr, &snapped);
+                return;
+            }
+        if (record && recordAsDrawn) record->push_back({t, s, snapped, 0, false, false, color, clip_});
+        SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
+        SDL_SetTextureAlphaMod(t, color.A8());
         SDL_RenderCopyF(device_.sdl(), t, &s, &snapped);
         return;
     }
-    if (record) record->push_back({t, s, d, angle, flip, true, color});
+    if (record && !recordAsDrawn) record->push_back({t, s, d, angle, flip, true, color, clip_});
+    if (copies_) {
+        // A pixel of margin each side, so the box's whole-pixel place leaves the true centre inside it.
+        const int wi = static_cast<int>(std::lround(w)), hi = static_cast<int>(std::lround(h));
+        RotatedSize box = RotatedBox(wi, hi, angle);
+        box.w += 2;
+        box.h += 2;
+        const int x0 = static_cast<int>(std::floor(c.x)) - box.w / 2;
+        const int y0 = static_cast<int>(std::floor(c.y)) - box.h / 2;
+        if (SDL_Texture* turned =
+                copies_->Turned(t, version, s, wi, hi, angle, flip, box, c.x - x0, c.y - y0)) {
+            SDL_Rect part{0, 0, box.w, box.h};
+            SDL_FRect at{float(x0), float(y0), float(box.w), float(box.h)};
+            if (record && recordAsDrawn) record->push_back({turned, part, at, 0, false, false, color, clip_});
+            SDL_SetTextureColorMod(turned, color.R8(), color.G8(), color.B8());
+            SDL_SetTextureAlphaMod(turned, color.A8());
+            SDL_RenderCopyF(device_.sdl(), turned, &part, &at);
+            return;
+        }
+    }
+    if (record && recordAsDrawn) record->push_back({t, s, d, angle, flip, true, color, clip_});
+    SDL_SetTextureColorMod(t, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(t, color.A8());
     SDL_RenderCopyExF(device_.sdl(), t, &s, &d, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -100,7 +147,7 @@ void Painter::FillQuad(const Rect& local, const Affine2D& world, Color color) {
             Mix(color);
             return;
         }
-        if (record) record->push_back({nullptr, {}, r, 0, false, false, color});
+        if (record) record->push_back({nullptr, {}, r, 0, false, false, color, clip_});
         SDL_SetRenderDrawBlendMode(device_.sdl(), color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(device_.sdl(), color.R8(), color.G8(), color.B8(), color.A8());
         SDL_RenderFillRectF(device_.sdl(), &r);

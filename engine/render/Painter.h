@@ -62,11 +62,18 @@ public:
         bool flip = false;
         bool rotated = false;  // went through SDL_RenderCopyExF
         Color color;
+        SDL_Rect clip{};  // the clip rect in force (always set: the whole output when nothing clips)
     };
-    // When set, every copy and axis-aligned fill is also appended here (bench only).
+    // When set, every copy and axis-aligned fill is also appended here (bench only), as asked for: a copy
+    // drawn from a ready image (CopyCache) is listed as the copy it stands for, unless `recordAsDrawn`, which
+    // lists what went to SDL (the ready image, whole and white).
     static inline std::vector<Issued>* record = nullptr;
+    static inline bool recordAsDrawn = false;
 
 private:
+    // `version` of the texture's pixels lets the software renderer's ready copies be used (0: never).
+    void Copy(SDL_Texture* texture, uint64_t version, const Rect& srcPixels, const Rect& local,
+              const Affine2D& world, Color color);
     void Mix(const void* data, size_t bytes);
     template <class T>
     void Mix(const T& value) {
@@ -75,6 +82,8 @@ private:
     RenderDevice& device_;
     Viewport viewport_;
     Affine2D toScreen_;
+    SDL_Rect clip_{};
+    class CopyCache* copies_ = nullptr;
     int drawCalls_ = 0;
     bool hashOnly_ = false;
     uint64_t hash_ = 1469598103934665603ull;

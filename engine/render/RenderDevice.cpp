@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/CopyCache.h"
 #include "engine/render/PngDecode.h"
 
 namespace engine {
@@ -49,8 +50,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height
         Log::Errorf("render: software renderer failed: {}", SDL_GetError());
         return nullptr;
     }
-    d->serial_ = g_nextSerial++;
-    Devices().push_back(d.get());
+    d->Finish();
     return d;
 }
 
@@ -76,13 +76,28 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(const std::string& titl
         Log::Errorf("render: cannot create a renderer: {}", SDL_GetError());
         return nullptr;
     }
-    d->serial_ = g_nextSerial++;
-    Devices().push_back(d.get());
+    d->Finish();
     return d;
+}
+
+void RenderDevice::Finish() {
+    serial_ = g_nextSerial++;
+    Devices().push_back(this);
+    setReadyCopies(true);
+}
+
+void RenderDevice::setReadyCopies(bool on) {
+    copies_.reset();
+    if (!on) return;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE))
+        copies_ = std::make_unique<CopyCache>(renderer_);
 }
 
 RenderDevice::~RenderDevice() {
     std::erase(Devices(), this);
+    copies_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);

@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class CopyCache;
+
 class RenderDevice {
 public:
     enum class Kind { Software, Window };
@@ -39,6 +41,10 @@ public:
     uint64_t serial() const { return serial_; }
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
+    // Ready-scaled copies, on SDL's software renderer only (a GPU scales and tints for free); else nullptr.
+    CopyCache* copyCache() const { return copies_.get(); }
+    // On by default where the renderer is SDL's software one; off lets a bench or test draw without them.
+    void setReadyCopies(bool on);
     // Output size in pixels (the window's drawable size, or the surface size).
     int width() const;
     int height() const;
@@ -53,12 +59,14 @@ public:
 
 private:
     RenderDevice() = default;
+    void Finish();
     Kind kind_ = Kind::Software;
     bool waitsForImages_ = true;
     uint64_t serial_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<CopyCache> copies_;
 };
 
 }  // namespace engine

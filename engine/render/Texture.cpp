@@ -136,6 +136,7 @@ bool Texture::DecodeIntoTexture(RenderDevice& device) {
         return false;  // the general path tries SDL_image
     }
     texture_ = t;
+    Changed();
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     deviceSerial_ = device.serial();
@@ -189,6 +190,7 @@ bool Texture::UploadSome(RenderDevice& device, int rows) {
     SDL_Rect band{0, stagedRows_, staging_->w, n};
     SDL_UpdateTexture(texture_, &band, static_cast<const uint8_t*>(staging_->pixels) + stagedRows_ * staging_->pitch,
                       staging_->pitch);
+    Changed();
     stagedRows_ += n;
     if (stagedRows_ < staging_->h) return false;
     SDL_FreeSurface(staging_);  // pages are not kept in memory twice
@@ -208,6 +210,7 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
             const uint8_t* px =
                 static_cast<const uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
             SDL_UpdateTexture(texture_, &r, px, surface_->pitch);
+            Changed();
             dirtyX0_ = dirtyX1_ = 0;
         }
         return texture_;
@@ -239,6 +242,7 @@ SDL_Texture* Texture::Get(RenderDevice& device) {
     width_ = src->w;
     height_ = src->h;
     texture_ = SDL_CreateTextureFromSurface(device.sdl(), src);
+    Changed();
     if (src != surface_)
         SDL_FreeSurface(src);  // pages are not kept in memory twice
     else if (!keepSurface_) {

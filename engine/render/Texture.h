@@ -55,6 +55,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& path() const { return path_; }
+    // Changes whenever the pixels on the device may have (an upload, an update in place); 0 before any.
+    uint64_t version() const { return version_; }
 
     // Replaces part of the pixels (glyph pages grow this way); the surface must be ARGB8888.
     SDL_Surface* surface() const { return surface_; }
@@ -76,7 +78,10 @@ private:
     SDL_Surface* staging_ = nullptr;            // decoded rows still going up to texture_
     int stagedRows_ = 0;
     double lastUse_ = 0;
+    uint64_t version_ = 0;
+    void Changed() { version_ = ++lastVersion_; }
     static inline double clock_ = 0;
+    static inline uint64_t lastVersion_ = 0;
 };
 
 }  // namespace engine
