@@ -147,6 +147,12 @@ void UiArt::Add(SpriteCatalog& c) {
         p.RoundRect(3, 11, 134, 80, 20);
         p.Shape(Palette::LightWood);
     }, {30, 10, 30, 30}));
+    // A whole, flat plate for a state that is not a button (a recipe already owned): a tab's shape is open at
+    // the bottom, so it looked cut off standing alone.
+    c.Add(Ui("ui_badge", 160, 84, [](Painter& p) {
+        p.RoundRect(3, 3, 154, 78, 22);
+        p.Shape(Palette::LightWood);
+    }, {30, 30, 30, 30}));
     c.Add(Ui("ui_close", 76, 76, [](Painter& p) {
         p.Circle(38, 40, 33);
         p.Shape(Palette::DeepRed);
