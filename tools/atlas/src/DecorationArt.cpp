@@ -48,14 +48,7 @@ Size SizeOf(int room, const std::string& f) {
 
 SpriteDef Make(const std::string& name, const std::string& family, int w, int h, double pivotY,
                std::function<void(Painter&)> draw) {
-    SpriteDef d;
-    d.name = name;
-    d.family = family;
-    d.w = w;
-    d.h = h;
-    d.pivotY = pivotY;
-    d.draw = std::move(draw);
-    return d;
+    return {.name = name, .family = family, .w = w, .h = h, .pivotY = pivotY, .draw = std::move(draw)};
 }
 }  // namespace
 

@@ -8,14 +8,7 @@
 
 namespace {
 SpriteDef Farm(const std::string& name, int w, int h, std::function<void(Painter&)> draw, double pivotY = 0.5) {
-    SpriteDef d;
-    d.name = name;
-    d.family = "farm";
-    d.w = w;
-    d.h = h;
-    d.pivotY = pivotY;
-    d.draw = std::move(draw);
-    return d;
+    return {.name = name, .family = "farm", .w = w, .h = h, .pivotY = pivotY, .draw = std::move(draw)};
 }
 }  // namespace
 

@@ -9,14 +9,7 @@
 namespace {
 SpriteDef Def(const std::string& name, const std::string& family, int w, int h, std::function<void(Painter&)> draw,
               std::array<int, 4> border = {0, 0, 0, 0}) {
-    SpriteDef d;
-    d.name = name;
-    d.family = family;
-    d.w = w;
-    d.h = h;
-    d.border = border;
-    d.draw = std::move(draw);
-    return d;
+    return {.name = name, .family = family, .w = w, .h = h, .border = border, .draw = std::move(draw)};
 }
 
 // A money coupon ("粮票"): a red ticket with a gold rice-ear seal.

@@ -11,15 +11,13 @@ constexpr double kPi = 3.14159265358979323846;
 
 SpriteDef Mg(const std::string& name, int w, int h, std::function<void(Painter&)> draw,
              std::array<int, 4> border = {0, 0, 0, 0}, double pivotY = 0.5) {
-    SpriteDef d;
-    d.name = name;
-    d.family = "mini-games";
-    d.w = w;
-    d.h = h;
-    d.border = border;
-    d.pivotY = pivotY;
-    d.draw = std::move(draw);
-    return d;
+    return {.name = name,
+            .family = "mini-games",
+            .w = w,
+            .h = h,
+            .pivotY = pivotY,
+            .border = border,
+            .draw = std::move(draw)};
 }
 
 const Color kBalloon[3] = {Palette::Red, Palette::Gold, Palette::Blue};

@@ -6,16 +6,14 @@
 namespace {
 SpriteDef Piece(const std::string& name, int w, int h, double px, double py, std::function<void(Painter&)> draw,
                 double outline = 3.0) {
-    SpriteDef d;
-    d.name = name;
-    d.family = "room backgrounds";
-    d.w = w;
-    d.h = h;
-    d.pivotX = px;
-    d.pivotY = py;
-    d.outline = outline;
-    d.draw = std::move(draw);
-    return d;
+    return {.name = name,
+            .family = "room backgrounds",
+            .w = w,
+            .h = h,
+            .pivotX = px,
+            .pivotY = py,
+            .outline = outline,
+            .draw = std::move(draw)};
 }
 
 // A tile that repeats: no outline around its edge, so neighbours join without seams.

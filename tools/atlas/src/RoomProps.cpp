@@ -7,16 +7,14 @@
 namespace {
 SpriteDef Prop(const std::string& name, int w, int h, double px, double py, std::function<void(Painter&)> draw,
                double outline = 3.0) {
-    SpriteDef d;
-    d.name = name;
-    d.family = "room props";
-    d.w = w;
-    d.h = h;
-    d.pivotX = px;
-    d.pivotY = py;
-    d.outline = outline;
-    d.draw = std::move(draw);
-    return d;
+    return {.name = name,
+            .family = "room props",
+            .w = w,
+            .h = h,
+            .pivotX = px,
+            .pivotY = py,
+            .outline = outline,
+            .draw = std::move(draw)};
 }
 
 // A soft pool of light: rings of falling alpha, no outline.

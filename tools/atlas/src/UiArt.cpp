@@ -10,14 +10,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 SpriteDef Ui(const std::string& name, int w, int h, std::function<void(Painter&)> draw,
              std::array<int, 4> border = {0, 0, 0, 0}) {
-    SpriteDef d;
-    d.name = name;
-    d.family = "ui";
-    d.w = w;
-    d.h = h;
-    d.border = border;
-    d.draw = std::move(draw);
-    return d;
+    return {.name = name, .family = "ui", .w = w, .h = h, .border = border, .draw = std::move(draw)};
 }
 
 void Button(Painter& p, const Color& c) {

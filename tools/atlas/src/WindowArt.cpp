@@ -10,14 +10,7 @@
 namespace {
 SpriteDef Win(const std::string& name, int w, int h, std::function<void(Painter&)> draw,
               std::array<int, 4> border = {0, 0, 0, 0}) {
-    SpriteDef d;
-    d.name = name;
-    d.family = "windows";
-    d.w = w;
-    d.h = h;
-    d.border = border;
-    d.draw = std::move(draw);
-    return d;
+    return {.name = name, .family = "windows", .w = w, .h = h, .border = border, .draw = std::move(draw)};
 }
 
 void Coin(Painter& p, double cx, double cy, double r) {
