@@ -4,13 +4,11 @@
 #include <functional>
 #include <memory>
 
+#include "bench/ReturningGame.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/GameSession.h"
-#include "engine/platform/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/DataManager.h"
-#include "game/core/ScriptMain.h"
-#include "game/data/PrefKeys.h"
-#include "game/data/SPrefStore.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/decorations/Decoration.h"
 #include "game/economy/decorations/DecorationPart.h"
@@ -21,30 +19,14 @@
 #include "game/sim/paths/PathHouseMgr.h"
 #include "game/sim/rooms/RoomMgr.h"
 #include "game/ui/PoolManager.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/Canvas.h"
 
 namespace lkbench {
 
-struct BusyHall {
-    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::OpenInMemory();
-    std::unique_ptr<engine::GameSession> session;
+struct BusyHall : ReturningGame {
     std::function<float(game::DecorationFunc)> savedFunc = game::SimHooks::Get().countFunc;
     int seated = 0, walking = 0;
 
     BusyHall() {
-        engine::Prefs::SetCurrent(prefs.get());
-        game::ScriptMain::ResetProcessState();
-        game::ScriptMain::SettingsOverride() = engine::Json{{"isAgreement", false}, {"isCertification", false}};
-        game::SPrefStore::SetInt(game::PrefKeys::isFirstLog, 0);
-        game::SPrefStore::SetInt(game::PrefKeys::GuideIsComplte, 1);
-        engine::GameSession::Config c;
-        c.resRoot = LK_RES_DIR;
-        c.seed = 3;
-        c.clock = engine::DateTime::FromCalendar(2025, 3, 5, 10);
-        session = std::make_unique<engine::GameSession>(c);
-        session->Boot();
-        for (int i = 0; i < 600 && !game::ScriptMain::isUpdate; ++i) session->Step();
         // Every decoration of the hall in use: all tables, and the hall as decorated as it gets.
         auto* parts = game::DataManager::GetModle<game::DecorationPart>();
         auto* decos = game::DataManager::GetModle<game::Decoration>();
@@ -93,13 +75,7 @@ struct BusyHall {
             if (ref) Pace(ref.get(), grid, seed + 1);
         });
     }
-    ~BusyHall() {
-        game::SimHooks::Get().countFunc = savedFunc;
-        session.reset();
-        game::ScriptMain::ResetProcessState();
-        game::ScriptMain::SettingsOverride().reset();
-        engine::Prefs::SetCurrent(nullptr);
-    }
+    ~BusyHall() { game::SimHooks::Get().countFunc = savedFunc; }
 };
 
 }  // namespace lkbench

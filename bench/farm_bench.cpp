@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/GameSession.h"
-#include "engine/platform/Prefs.h"
+#include "bench/ReturningGame.h"
 #include "game/core/DataManager.h"
 #include "game/core/ScriptMain.h"
 #include "game/data/PrefKeys.h"
@@ -16,35 +15,17 @@
 
 namespace {
 
-struct Farm {
-    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::OpenInMemory();
-    std::unique_ptr<engine::GameSession> session;
-
-    Farm() {
-        engine::Prefs::SetCurrent(prefs.get());
-        game::ScriptMain::ResetProcessState();
-        game::ScriptMain::SettingsOverride() = engine::Json{{"isAgreement", false}, {"isCertification", false}};
-        game::SPrefStore::SetInt(game::PrefKeys::isFirstLog, 0);
-        game::SPrefStore::SetInt(game::PrefKeys::GuideIsComplte, 1);
-        game::SPrefStore::SetInt(game::PrefKeys::Restaurant, 14);
-        game::SPrefStore::SetBool(game::PrefKeys::Guide_Pass("Backyard"), true);
-        for (int i = 0; i < 7; ++i)
-            game::SPrefStore::SetString(game::PrefKeys::Land(i),
-                                        "{\"seedType\": " + std::to_string(i) + ", \"ripeTimeStr\": \"2025/3/5 18:00:00\"}");
-        engine::GameSession::Config c;
-        c.resRoot = LK_RES_DIR;
-        c.seed = 3;
-        c.clock = engine::DateTime::FromCalendar(2025, 3, 5, 10);
-        session = std::make_unique<engine::GameSession>(c);
-        session->Boot();
-        for (int i = 0; i < 600 && !game::ScriptMain::isUpdate; ++i) session->Step();
-    }
-    ~Farm() {
-        session.reset();
-        game::ScriptMain::ResetProcessState();
-        game::ScriptMain::SettingsOverride().reset();
-        engine::Prefs::SetCurrent(nullptr);
-    }
+// A level-14 player with the backyard lesson done and all seven plots growing.
+struct Farm : lkbench::ReturningGame {
+    Farm()
+        : ReturningGame([] {
+              game::SPrefStore::SetInt(game::PrefKeys::Restaurant, 14);
+              game::SPrefStore::SetBool(game::PrefKeys::Guide_Pass("Backyard"), true);
+              for (int i = 0; i < 7; ++i)
+                  game::SPrefStore::SetString(
+                      game::PrefKeys::Land(i),
+                      "{\"seedType\": " + std::to_string(i) + ", \"ripeTimeStr\": \"2025/3/5 18:00:00\"}");
+          }) {}
 };
 
 void BM_FrameWithSevenGrowingPlots(benchmark::State& state) {
