@@ -1,7 +1,6 @@
 // Runs the QA scripts in tests/scripts through `lantern-kitchen --headless --script` on fresh profiles, and
 // checks that a failing line stops a script with exit 1 and names the line.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 #include <sys/wait.h>
 
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/AppProcess.h"
 #include "tests/data/TempProfile.h"
@@ -25,6 +25,24 @@ const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "t
 Result RunScript(const std::filesystem::path& script, const std::string& clock, const std::string& profile) {
     return RunApp("--headless --profile '" + profile + "' --clock " + clock + " --scene-settings '" +
                   (kScripts / "gates_off.json").string() + "' --script '" + script.string() + "'");
+}
+
+// A script written for the case, the exit code it must end with and a piece of what it must print.
+struct WrittenScript {
+    std::string body;
+    int code;
+    const char* says;
+};
+
+void ExpectEach(const std::vector<WrittenScript>& cases) {
+    for (const WrittenScript& c : cases) {
+        lktest::TempProfile profile;
+        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
+        std::ofstream(script) << c.body;
+        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+        EXPECT_EQ(r.code, c.code) << c.body << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
+    }
 }
 
 TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
@@ -84,29 +102,19 @@ TEST(StartupScripts, TheDocumentedExampleRuns) {
 }
 
 TEST(StartupScripts, AFailingLineStopsTheScriptWithExitOneAndNamesIt) {
-    struct Case {
-        const char* body;
-        const char* says;
-    } cases[] = {
-        {"# comment\n\nexpect coins == 5000\nexpect money == 7\nexpect coins == 1\n", ":4: expect money == 7"},
-        {"frobnicate 3\n", "unknown command 'frobnicate'"},
-        {"print wealth\n", "unknown expression 'wealth'"},
-        {"tap Nowhere/AtAll\n", "no object at 'Nowhere/AtAll'"},
-        {"tap UIManager/UICamera/Normal\n", "is not hit-testable"},
-        {"pause\ntap PanelLaunch\n", "the game is paused"},
-        {"clock set tomorrow\n", "clock set needs a local time"},
-        {"expect text \"unclosed\n", "a quote is not closed"},
-        {"log-expect \"no such line anywhere\"\n", "no log line containing"},
-        {"ad sometimes\n", "usage: ad success|fail|interactive"},
-    };
-    for (const Case& c : cases) {
-        lktest::TempProfile profile;
-        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
-        std::ofstream(script) << c.body;
-        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
-        EXPECT_EQ(r.code, 1) << c.body << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
-    }
+    ExpectEach({
+        {"# comment\n\nexpect coins == 5000\nexpect money == 7\nexpect coins == 1\n", 1,
+         ":4: expect money == 7"},
+        {"frobnicate 3\n", 1, "unknown command 'frobnicate'"},
+        {"print wealth\n", 1, "unknown expression 'wealth'"},
+        {"tap Nowhere/AtAll\n", 1, "no object at 'Nowhere/AtAll'"},
+        {"tap UIManager/UICamera/Normal\n", 1, "is not hit-testable"},
+        {"pause\ntap PanelLaunch\n", 1, "the game is paused"},
+        {"clock set tomorrow\n", 1, "clock set needs a local time"},
+        {"expect text \"unclosed\n", 1, "a quote is not closed"},
+        {"log-expect \"no such line anywhere\"\n", 1, "no log line containing"},
+        {"ad sometimes\n", 1, "usage: ad success|fail|interactive"},
+    });
 }
 
 // A script never passes with lines it did not run: the game quitting by itself (the language switch) must be
@@ -115,49 +123,26 @@ TEST(StartupScripts, AScriptEndedEarlyFailsAndNamesTheFirstLineNotRun) {
     const std::string quits =
         "wait 3.4\nclose PanelOpen\nopen PanelSetting\ntap PanelSetting/Panel/LanguageRow/Language\n"
         "tap PanelSetting/panelConfirm/Box/Confirm\n";
-    struct Case {
-        std::string body;
-        int code;
-        const char* says;
-    } cases[] = {
+    ExpectEach({
         {quits + "\n# still to check\nexpect coins == 5000\n", 1,
          ":8: expect coins == 5000\n  -> not run: the game quit during line 5"},
         {quits, 1, ":5: tap PanelSetting/panelConfirm/Box/Confirm\n  -> the game quit here"},
         {quits + "# meant to\nquit\n", 0, "every expect held"},
         {quits + "restart\nexpect launch-path == none\n", 0, "every expect held"},
         {"quit\n\nexpect coins == 1\n", 1, ":3: expect coins == 1\n  -> not run: the script quit at line 1"},
-    };
-    for (const Case& c : cases) {
-        lktest::TempProfile profile;
-        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
-        std::ofstream(script) << c.body;
-        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
-        EXPECT_EQ(r.code, c.code) << c.body << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
-    }
+    });
 }
 
 // An error line in the game's log fails a script that passes otherwise, unless a line checks it; the notes the
 // game writes at error level on purpose (every start has some) do not.
 TEST(StartupScripts, AnErrorTheScriptDoesNotCheckFailsIt) {
     const std::string bad = "wait 1\nhost GameScene SetRemoteConfigValue {broken\n";
-    struct Case {
-        std::string body;
-        int code;
-        const char* says;
-    } cases[] = {
-        {bad, 1, "no line checks (log-expect it if it is meant):\n  remote config: the message is not a JSON object"},
+    ExpectEach({
+        {bad, 1,
+         "no line checks (log-expect it if it is meant):\n  remote config: the message is not a JSON object"},
         {bad + "log-expect \"not a JSON object\"\n", 0, "every expect held"},
         {bad + "expect logged \"not a JSON object\" == 1\n", 0, "every expect held"},
-    };
-    for (const Case& c : cases) {
-        lktest::TempProfile profile;
-        std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
-        std::ofstream(script) << c.body;
-        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
-        EXPECT_EQ(r.code, c.code) << c.body << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
-    }
+    });
 }
 
 TEST(StartupScripts, AProfileInUseIsRefusedAndABadSettingsFileIsAnError) {
