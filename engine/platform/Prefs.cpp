@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PrefsJournal.h"
+#include "engine/platform/SqliteExec.h"
 
 namespace fs = std::filesystem;
 
@@ -51,14 +52,6 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 }
 
 void BindKey(sqlite3_stmt* stmt, std::string_view key) { BindText(stmt, 1, key); }
-
-bool Exec(sqlite3* db, const char* sql, std::string* error) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-    if (error) *error = msg ? msg : sqlite3_errmsg(db);
-    sqlite3_free(msg);
-    return false;
-}
 
 // Runs a pragma that answers one text row, e.g. journal_mode or quick_check.
 bool PragmaText(sqlite3* db, const char* sql, std::string* out, std::string* error) {
@@ -136,12 +129,13 @@ bool Prefs::Prepare(std::string* error) {
         }
         // Checkpoints run on the background connection after a pause in writes; only a log that grew past
         // about 1 MB without one is folded in by the write that crossed it.
-        if (!Exec(db_, ("PRAGMA wal_autocheckpoint=" + std::to_string(kWalAutoCheckpointPages)).c_str(), error))
+        if (!SqliteExec(db_, ("PRAGMA wal_autocheckpoint=" + std::to_string(kWalAutoCheckpointPages)).c_str(),
+                        error))
             return false;
         // When the log starts over after a full checkpoint, cut it back instead of keeping its peak size.
-        if (!Exec(db_, "PRAGMA journal_size_limit=1048576", error)) return false;
+        if (!SqliteExec(db_, "PRAGMA journal_size_limit=1048576", error)) return false;
     }
-    if (!Exec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
+    if (!SqliteExec(db_, "PRAGMA synchronous=NORMAL", error)) return false;
     std::string check;
     if (!PragmaText(db_, "PRAGMA quick_check", &check, error)) return false;
     if (check != "ok") {
@@ -149,7 +143,9 @@ bool Prefs::Prepare(std::string* error) {
         damaged_ = true;
         return false;
     }
-    if (!Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", error))
+    if (!SqliteExec(db_,
+                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                    error))
         return false;
     struct {
         sqlite3_stmt** stmt;

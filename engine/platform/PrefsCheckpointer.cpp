@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/SqliteExec.h"
 
 namespace engine {
 namespace {
@@ -18,14 +19,6 @@ constexpr auto kPoll = std::chrono::milliseconds(100);
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 constexpr auto kMaxDelay = std::chrono::seconds(30);
 constexpr std::int64_t kMaxWritesBehind = 20000;
-
-bool Exec(sqlite3* db, const char* sql, std::string* error) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-    if (error) *error = msg ? msg : sqlite3_errmsg(db);
-    sqlite3_free(msg);
-    return false;
-}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ void Prefs::CheckpointerLoop() {
     // A connection learns that the file is in WAL mode only when it first reads it; until then a checkpoint
     // request is a silent no-op.
     std::string error;
-    if (!Exec(db, "SELECT count(*) FROM sqlite_master", &error))
+    if (!SqliteExec(db, "SELECT count(*) FROM sqlite_master", &error))
         Log::Warningf("preference checkpointer cannot read {}: {}", path_, error);
     std::int64_t checkpointedAt = 0;
     auto lastCheckpoint = Clock::now();
