@@ -22,11 +22,6 @@ using lktest::RunApp;
 
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
-Result RunScript(const std::filesystem::path& script, const std::string& clock, const std::string& profile) {
-    return RunApp("--headless --profile '" + profile + "' --clock " + clock + " --scene-settings '" +
-                  (kScripts / "gates_off.json").string() + "' --script '" + script.string() + "'");
-}
-
 // A script written for the case, the exit code it must end with and a piece of what it must print.
 struct WrittenScript {
     std::string body;
@@ -39,7 +34,7 @@ void ExpectEach(const std::vector<WrittenScript>& cases) {
         lktest::TempProfile profile;
         std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
         std::ofstream(script) << c.body;
-        Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+        Result r = lktest::RunScript(script, profile.dir + "/p");
         EXPECT_EQ(r.code, c.code) << c.body << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.body << "\n" << r.output;
     }
@@ -63,7 +58,7 @@ TEST(StartupScripts, EveryScriptHoldsOnAFreshProfile) {
     };
     for (const Case& c : cases) {
         lktest::TempProfile profile;
-        Result r = RunScript(kScripts / c.script, c.clock, profile.dir);
+        Result r = lktest::RunScript(kScripts / c.script, profile.dir, {.clock = c.clock});
         EXPECT_EQ(r.code, 0) << c.script << "\n" << r.output;
         EXPECT_NE(r.output.find("every expect held"), std::string::npos) << c.script << "\n" << r.output;
     }
@@ -97,7 +92,7 @@ TEST(StartupScripts, TheDocumentedExampleRuns) {
     lktest::TempProfile profile;
     std::filesystem::path script = std::filesystem::path(profile.dir) / "example.qa";
     std::ofstream(script) << text.substr(open + 4, close - open - 4);
-    Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+    Result r = lktest::RunScript(script, profile.dir + "/p");
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
@@ -222,7 +217,7 @@ TEST(StartupScripts, ARunThatDrewExitsCleanly) {
     std::filesystem::path script = std::filesystem::path(profile.dir) / "drew.qa";
     std::ofstream(script) << "wait 4\nopen PanelStaff\nframes 2\nclose PanelStaff\nscreenshot " << profile.dir
                           << "/shot.png\nquit\n";
-    Result r = RunScript(script, "2025-03-05T10:00:00", profile.dir + "/p");
+    Result r = lktest::RunScript(script, profile.dir + "/p");
     EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
     EXPECT_TRUE(std::filesystem::exists(profile.dir + "/shot.png"));
 }

@@ -26,10 +26,8 @@ TEST(LevelShopScripts, EveryScriptHoldsOnAFreshProfile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         lktest::TempProfile profile;
-        lktest::AppResult r = lktest::RunApp("--headless --seed 1 --profile '" + profile.dir +
-                                             "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                                             (kScripts / c.settings).string() + "' --script '" +
-                                             (kScripts / c.script).string() + "'");
+        lktest::AppResult r =
+            lktest::RunScript(kScripts / c.script, profile.dir, {.settings = c.settings, .seed = 1});
         EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
     }
 }

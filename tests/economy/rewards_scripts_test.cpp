@@ -24,9 +24,8 @@ TEST(RewardsScripts, EveryScriptHoldsOnAFreshProfile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         lktest::TempProfile profile;
-        lktest::AppResult r = lktest::RunApp("--headless --seed 1 --profile '" + profile.dir + "' --clock " + c.clock +
-                                             " --scene-settings '" + (kScripts / c.settings).string() +
-                                             "' --script '" + (kScripts / c.script).string() + "'");
+        lktest::AppResult r = lktest::RunScript(kScripts / c.script, profile.dir,
+                                                {.clock = c.clock, .settings = c.settings, .seed = 1});
         EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
     }
 }

@@ -15,10 +15,7 @@ const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "t
 TEST(StaffDecorationsScripts, EveryScriptHoldsOnAFreshProfile) {
     for (const char* script : {"staff_decorations/staff.qa", "staff_decorations/decorations.qa"}) {
         lktest::TempProfile profile;
-        lktest::AppResult r = lktest::RunApp("--headless --profile '" + profile.dir +
-                                             "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                                             (kScripts / "gates_off.json").string() + "' --script '" +
-                                             (kScripts / script).string() + "'");
+        lktest::AppResult r = lktest::RunScript(kScripts / script, profile.dir);
         EXPECT_EQ(r.code, 0) << script << "\n" << r.output;
         EXPECT_NE(r.output.find("every expect held"), std::string::npos) << script << "\n" << r.output;
     }

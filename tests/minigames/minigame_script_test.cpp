@@ -14,9 +14,7 @@ namespace {
 lktest::AppResult RunScript() {
     lktest::TempProfile profile;
     const std::filesystem::path scripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
-    return lktest::RunApp("--headless --seed 7 --profile '" + profile.dir + "' --clock 2025-03-05T10:00:00 " +
-                          "--scene-settings '" + (scripts / "gates_off.json").string() + "' --script '" +
-                          (scripts / "minigames.qa").string() + "'");
+    return lktest::RunScript(scripts / "minigames.qa", profile.dir, {.seed = 7});
 }
 
 // The lines the script printed (`print` and the verdict), without the log, whose ad-service lines come from

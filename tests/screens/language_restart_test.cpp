@@ -12,14 +12,9 @@ namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
-lktest::AppResult RunScript(const std::string& profile, const std::filesystem::path& script) {
-    return lktest::RunApp("--headless --profile '" + profile + "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                          (kScripts / "gates_off.json").string() + "' --script '" + script.string() + "'");
-}
-
 TEST(LanguageRestart, TheGameStartsAgainInTheNewLanguageAfterItsQuit) {
     lktest::TempProfile profile;
-    lktest::AppResult r = RunScript(profile.dir, kScripts / "language_restart.qa");
+    lktest::AppResult r = lktest::RunScript(kScripts / "language_restart.qa", profile.dir);
     EXPECT_EQ(r.code, 0) << r.output;
     const size_t quit = r.output.find("language switched to English; quitting");
     const size_t again = r.output.find("starting the game again");

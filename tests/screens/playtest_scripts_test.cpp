@@ -23,10 +23,7 @@ TEST(PlaytestScripts, EveryScriptHoldsOnAFreshProfile) {
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
         lktest::TempProfile profile;
-        lktest::AppResult r = lktest::RunApp("--headless --seed 1 --profile '" + profile.dir +
-                                             "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                                             (kScripts / "gates_off.json").string() + "' --script '" +
-                                             (kScripts / script).string() + "'");
+        lktest::AppResult r = lktest::RunScript(kScripts / script, profile.dir, {.seed = 1});
         EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
     }
 }

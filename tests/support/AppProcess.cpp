@@ -26,4 +26,12 @@ AppResult RunApp(const std::string& args) {
     return r;
 }
 
+AppResult RunScript(const std::filesystem::path& script, const std::string& profile, const ScriptRun& how) {
+    const std::filesystem::path settings =
+        std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts" / how.settings;
+    const std::string seed = how.seed ? "--seed " + std::to_string(*how.seed) + " " : "";
+    return RunApp("--headless " + seed + "--profile '" + profile + "' --clock " + how.clock +
+                  " --scene-settings '" + settings.string() + "' --script '" + script.string() + "'");
+}
+
 }  // namespace lktest

@@ -16,10 +16,7 @@ TEST(SoundScripts, EverySoundIsHeardWhereTheGamePlaysIt) {
     for (const char* script : {"sounds_hall.qa", "sounds_yard.qa"}) {
         SCOPED_TRACE(script);
         lktest::TempProfile profile;
-        lktest::AppResult r = lktest::RunApp("--headless --seed 1 --profile '" + profile.dir +
-                                             "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                                             (kScripts / "gates_off.json").string() + "' --script '" +
-                                             (kScripts / script).string() + "'");
+        lktest::AppResult r = lktest::RunScript(kScripts / script, profile.dir, {.seed = 1});
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_NE(r.output.find("every expect held"), std::string::npos) << r.output;
     }

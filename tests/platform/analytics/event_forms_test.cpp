@@ -117,9 +117,8 @@ TEST(AnalyticsEventForms, EveryEventWrittenHasItsForm) {
     for (const Run& r : runs) {
         SCOPED_TRACE(r.script);
         lktest::TempProfile profile;
-        lktest::AppResult app = lktest::RunApp("--headless --seed 1 --profile '" + profile.dir + "' --clock " + r.clock +
-                                               " --scene-settings '" + (kScripts / r.settings).string() +
-                                               "' --script '" + (kScripts / r.script).string() + "'");
+        lktest::AppResult app = lktest::RunScript(kScripts / r.script, profile.dir,
+                                                  {.clock = r.clock, .settings = r.settings, .seed = 1});
         // The scripts' own checks are their tests' business (some wait on an ad's answer in real time); here
         // only the events they wrote count, and the catalogue check below sees one that a run did not reach.
         if (app.code != 0) std::printf("%s ended with %d\n", r.script, app.code);

@@ -14,19 +14,13 @@ const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "t
 
 TEST(GuideScripts, AFirstStartRunsThroughTheWholeLevelTutorial) {
     lktest::TempProfile profile;
-    lktest::AppResult r = lktest::RunApp("--headless --seed 3 --profile '" + profile.dir +
-                                         "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                                         (kScripts / "gates_off.json").string() + "' --script '" +
-                                         (kScripts / "guide_first_start.qa").string() + "'");
+    lktest::AppResult r = lktest::RunScript(kScripts / "guide_first_start.qa", profile.dir, {.seed = 3});
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
 TEST(GuideScripts, TheBackyardAndStreetTutorialsLeadThroughEveryDoor) {
     lktest::TempProfile profile;
-    lktest::AppResult r = lktest::RunApp("--headless --seed 3 --profile '" + profile.dir +
-                                         "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                                         (kScripts / "gates_off.json").string() + "' --script '" +
-                                         (kScripts / "guide_backyard_outdoor.qa").string() + "'");
+    lktest::AppResult r = lktest::RunScript(kScripts / "guide_backyard_outdoor.qa", profile.dir, {.seed = 3});
     EXPECT_EQ(r.code, 0) << r.output;
 }
 

@@ -15,10 +15,7 @@ TEST(HomeScripts, EveryScriptHoldsOnAFreshProfile) {
     for (const char* script : {"home_offline.qa", "home_tasks.qa", "home_buttons.qa", "home_visitors_layout.qa"}) {
         SCOPED_TRACE(script);
         lktest::TempProfile profile;
-        lktest::AppResult r = lktest::RunApp("--headless --profile '" + profile.dir +
-                                             "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                                             (kScripts / "gates_off.json").string() + "' --script '" +
-                                             (kScripts / script).string() + "'");
+        lktest::AppResult r = lktest::RunScript(kScripts / script, profile.dir);
         EXPECT_EQ(r.code, 0) << r.output;
     }
 }

@@ -13,14 +13,9 @@ namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
-lktest::AppResult RunScript(const std::string& profile, const std::filesystem::path& script) {
-    return lktest::RunApp("--headless --profile '" + profile + "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                          (kScripts / "gates_off.json").string() + "' --script '" + script.string() + "'");
-}
-
 TEST(FarmScripts, TheFarmScriptHolds) {
     lktest::TempProfile profile;
-    lktest::AppResult r = RunScript(profile.dir, kScripts / "farm.qa");
+    lktest::AppResult r = lktest::RunScript(kScripts / "farm.qa", profile.dir);
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("every expect held"), std::string::npos) << r.output;
 }
@@ -46,7 +41,7 @@ TEST(FarmScripts, PlantingAndHarvestingSayWhyNot) {
         std::ofstream(script) << "pref set-int GuideIsComplte 1\npref set-int isFirstLog 0\npref set-int Restaurant 1\n"
                                  "pref set-int Seed_Num0 2\nrestart\nwait 4\n"
                               << c.line << "\n";
-        lktest::AppResult r = RunScript(profile.dir + "/p", script);
+        lktest::AppResult r = lktest::RunScript(script, profile.dir + "/p");
         EXPECT_EQ(r.code, 1) << c.line << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.line << "\n" << r.output;
     }

@@ -14,16 +14,11 @@ namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
-lktest::AppResult RunScript(const std::string& profile, const std::filesystem::path& script) {
-    return lktest::RunApp("--headless --seed 5 --profile '" + profile + "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                          (kScripts / "gates_off.json").string() + "' --script '" + script.string() + "'");
-}
-
 TEST(InteractionScripts, EveryScriptHolds) {
     for (const char* script : {"hit_order.qa", "thief_chase.qa", "quit_under_guide.qa"}) {
         SCOPED_TRACE(script);
         lktest::TempProfile profile;
-        lktest::AppResult r = RunScript(profile.dir, kScripts / "interaction" / script);
+        lktest::AppResult r = lktest::RunScript(kScripts / "interaction" / script, profile.dir, {.seed = 5});
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_NE(r.output.find("every expect held"), std::string::npos) << r.output;
     }
@@ -35,7 +30,7 @@ TEST(InteractionScripts, RenovateSaysWhenATutorialStepCoversTheGoButton) {
     std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
     std::ofstream(script) << "pref set-int GuideIsComplte 1\npref set-int isFirstLog 0\npref set-int Restaurant 3\n"
                              "restart\nwait 4\nvisit checker\nwait 2\nrenovate hall_fan_2\n";
-    lktest::AppResult r = RunScript(profile.dir + "/p", script);
+    lktest::AppResult r = lktest::RunScript(script, profile.dir + "/p", {.seed = 5});
     EXPECT_EQ(r.code, 1) << r.output;
     EXPECT_NE(r.output.find("a tutorial step is showing (checker 0)"), std::string::npos) << r.output;
 }

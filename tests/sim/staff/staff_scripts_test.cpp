@@ -13,14 +13,9 @@ namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "tests/scripts";
 
-lktest::AppResult RunScript(const std::string& profile, const std::filesystem::path& script) {
-    return lktest::RunApp("--headless --profile '" + profile + "' --clock 2025-03-05T10:00:00 --scene-settings '" +
-                          (kScripts / "gates_off.json").string() + "' --script '" + script.string() + "'");
-}
-
 TEST(StaffScripts, TheStaffAndVisitorScriptHolds) {
     lktest::TempProfile profile;
-    lktest::AppResult r = RunScript(profile.dir, kScripts / "staff_visitors.qa");
+    lktest::AppResult r = lktest::RunScript(kScripts / "staff_visitors.qa", profile.dir);
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("every expect held"), std::string::npos) << r.output;
 }
@@ -50,7 +45,7 @@ TEST(StaffScripts, CommandsSayWhyTheyCannotBeDone) {
         std::filesystem::path script = std::filesystem::path(profile.dir) / "case.qa";
         std::ofstream(script) << "pref set-int GuideIsComplte 1\npref set-int isFirstLog 0\nrestart\nwait 4\n"
                               << c.line << "\n";
-        lktest::AppResult r = RunScript(profile.dir + "/p", script);
+        lktest::AppResult r = lktest::RunScript(script, profile.dir + "/p");
         EXPECT_EQ(r.code, 1) << c.line << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.line << "\n" << r.output;
     }

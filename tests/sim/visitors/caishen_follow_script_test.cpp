@@ -14,10 +14,8 @@ const std::filesystem::path kScripts = std::filesystem::path(LK_SOURCE_DIR) / "t
 
 TEST(CaishenFollowScript, TheShortcutKeepsHimInViewForHisWholeWalk) {
     lktest::TempProfile profile;
-    lktest::AppResult r = lktest::RunApp("--headless --profile '" + profile.dir +
-                                         "' --clock 2025-03-01T10:00:00 --scene-settings '" +
-                                         (kScripts / "gates_off.json").string() + "' --script '" +
-                                         (kScripts / "caishen_follow.qa").string() + "'");
+    lktest::AppResult r =
+        lktest::RunScript(kScripts / "caishen_follow.qa", profile.dir, {.clock = "2025-03-01T10:00:00"});
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("every expect held"), std::string::npos) << r.output;
 }
